@@ -1,0 +1,51 @@
+#pragma once
+// File access for the game: bare asset names are looked up in a list of search folders, the
+// save lives in one writable directory, and writes replace a file atomically.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  static FileUtils& getInstance();
+
+  // The asset root; its subfolders data/, maps/, ui/, armatures/, images/, fonts/, sounds/ are
+  // searched in that order after the root itself. Replaces any earlier search path.
+  void setAssetRoot(const std::string& root);
+  const std::string& getAssetRoot() const { return assetRoot_; }
+  void addSearchPath(const std::string& folder);
+  void clearSearchPaths();
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+  // Full path of a bare or relative name: absolute paths are returned as they are; otherwise the
+  // first search folder holding it, or an empty string.
+  std::string fullPathForFilename(const std::string& name) const;
+  bool isFileExist(const std::string& name) const;
+  // Whole-file read; nullopt when missing or unreadable.
+  std::optional<std::string> getStringFromFile(const std::string& name) const;
+
+  // The writable directory (ends with '/'); created when set if it does not exist.
+  bool setWritablePath(const std::string& dir);
+  const std::string& getWritablePath() const { return writablePath_; }
+
+  // Writes through a temporary file in the same folder, flushed, then renamed over the target:
+  // an interrupted write leaves the old file or the new one, never a cut one. On failure logs
+  // the reason, stores it in *error and returns false.
+  static bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error = nullptr);
+
+  // Test seam: called between the flushed temporary file and the rename; returning false
+  // abandons the write there, as a killed process would.
+  using BeforeRenameHook = bool (*)(const std::string& tempPath);
+  static void setBeforeRenameHook(BeforeRenameHook hook);
+
+ private:
+  FileUtils();
+  std::string assetRoot_;
+  std::vector<std::string> searchPaths_;
+  std::string writablePath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/shell/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool parseUnsigned(const std::string& text, uint64_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseInt(const std::string& text, int& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseCoordinate(const std::string& text, float& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+InputScriptResult parseInputScript(const std::string& text) {
+  std::vector<ScriptEvent> events;
+  std::istringstream lines(text);
+  std::string line;
+  int lineNumber = 0;
+  auto failure = [&](const std::string& why) {
+    return InputScriptResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
+  };
+  while (std::getline(lines, line)) {
+    ++lineNumber;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;) parts.push_back(word);
+    if (parts.empty()) continue;
+    ScriptEvent event;
+    event.line = lineNumber;
+    if (!parseUnsigned(parts[0], event.frame)) return failure("bad frame number '" + parts[0] + "'");
+    if (parts.size() < 2) return failure("missing event after the frame number");
+    const std::string& verb = parts[1];
+    size_t argCount = parts.size() - 2;
+    auto expect = [&](size_t wanted) { return argCount == wanted; };
+    if (verb == "down" || verb == "move" || verb == "up") {
+      if (!expect(3)) return failure(verb + " needs ID X Y");
+      if (!parseInt(parts[2], event.touchId) || event.touchId < 0) return failure("bad touch id '" + parts[2] + "'");
+      if (!parseCoordinate(parts[3], event.x) || !parseCoordinate(parts[4], event.y)) return failure("bad coordinates");
+      event.kind = verb == "down" ? ScriptEvent::Kind::Down : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
+    } else if (verb == "tap") {
+      if (!expect(2)) return failure("tap needs X Y");
+      if (!parseCoordinate(parts[2], event.x) || !parseCoordinate(parts[3], event.y)) return failure("bad coordinates");
+      event.kind = ScriptEvent::Kind::Tap;
+    } else if (verb == "background" || verb == "foreground" || verb == "quit") {
+      if (!expect(0)) return failure(verb + " takes no arguments");
+      event.kind = verb == "background" ? ScriptEvent::Kind::Background
+                   : verb == "foreground" ? ScriptEvent::Kind::Foreground
+                                          : ScriptEvent::Kind::Quit;
+    } else if (verb == "shot") {
+      if (!expect(1)) return failure("shot needs a NAME");
+      const std::string& name = parts[2];
+      bool safe = name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+      if (!safe) return failure("shot name must be a plain file name");
+      event.kind = ScriptEvent::Kind::Shot;
+      event.name = name;
+    } else {
+      return failure("unknown event '" + verb + "'");
+    }
+    events.push_back(event);
+  }
+  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return InputScriptResult{events, {}};
+}
+
+InputScriptResult loadInputScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return InputScriptResult{std::nullopt, "cannot read script " + path};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseInputScript(text.str());
+}
+
+}  // namespace engine

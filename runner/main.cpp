@@ -1,0 +1,100 @@
+// The desktop runner: our stand-in for the phone's application shell. It validates the options,
+// sets up files, clock and random source, and drives the frame loop.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/shell/HeadlessRunner.h"
+#include "engine/shell/InputScript.h"
+#include "engine/shell/RunnerOptions.h"
+
+namespace {
+
+constexpr uint64_t DEFAULT_HEADLESS_FRAMES = 600;
+
+std::string defaultSaveDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome) return std::string(dataHome) + "/kivotra";
+  const char* home = std::getenv("HOME");
+  return home ? std::string(home) + "/.local/share/kivotra" : std::string("./kivotra-save");
+}
+
+// Until the game's start-up is wired in, the runner drives an empty frame loop and reports input.
+class EmptyHost : public engine::ShellHost {
+ public:
+  void touchDown(int id, float x, float y) override { engine::log("touch down %d (%.0f, %.0f)", id, x, y); }
+  void touchMove(int, float, float) override {}
+  void touchUp(int id, float x, float y) override { engine::log("touch up %d (%.0f, %.0f)", id, x, y); }
+  void enterBackground() override { engine::log("enter background"); }
+  void enterForeground() override { engine::log("enter foreground"); }
+  void shot(const std::string& name) override { engine::log("shot %s: drawing is not available", name.c_str()); }
+  void frame(double) override { ++frames; }
+  uint64_t frames = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  engine::RunnerOptionsResult parsed = engine::parseRunnerOptions(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "kivotra: %s\n%s", parsed.error.c_str(), engine::runnerUsage().c_str());
+    return 2;
+  }
+  engine::RunnerOptions options = *parsed.options;
+  if (options.help) {
+    std::printf("%s", engine::runnerUsage().c_str());
+    return 0;
+  }
+  std::string assetsDir = options.assetsDir.empty() ? KIVOTRA_DEFAULT_ASSETS : options.assetsDir;
+  if (!std::filesystem::is_directory(assetsDir)) {
+    std::fprintf(stderr, "kivotra: assets folder not found: %s\n", assetsDir.c_str());
+    return 2;
+  }
+  std::vector<engine::ScriptEvent> events;
+  if (!options.scriptPath.empty()) {
+    engine::InputScriptResult script = engine::loadInputScript(options.scriptPath);
+    if (!script.events) {
+      std::fprintf(stderr, "kivotra: %s: %s\n", options.scriptPath.c_str(), script.error.c_str());
+      return 2;
+    }
+    events = *script.events;
+  }
+
+  std::shared_ptr<std::ofstream> logFile;
+  if (!options.logPath.empty()) {
+    logFile = std::make_shared<std::ofstream>(options.logPath, std::ios::app);
+    if (!*logFile) {
+      std::fprintf(stderr, "kivotra: cannot open log file %s\n", options.logPath.c_str());
+      return 2;
+    }
+    engine::setLogSink([logFile](engine::LogLevel, const std::string& text) {
+      *logFile << text;
+      if (text.empty() || text.back() != '\n') *logFile << '\n';
+      logFile->flush();
+    });
+  }
+
+  engine::FileUtils::getInstance().setAssetRoot(assetsDir);
+  if (!engine::FileUtils::getInstance().setWritablePath(options.saveDir.empty() ? defaultSaveDir() : options.saveDir)) {
+    std::fprintf(stderr, "kivotra: cannot create the save folder\n");
+    return 2;
+  }
+  auto clock = std::make_shared<engine::ManualClock>(0);
+  engine::Platform::setClock(clock);
+  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(options.seed));
+
+  if (!options.headless) std::printf("kivotra: no drawing backend in this build; running the headless demo\n");
+  EmptyHost host;
+  engine::HeadlessRunner runner(host, clock, events);
+  uint64_t ran = runner.run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));
+  std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
+  return 0;
+}

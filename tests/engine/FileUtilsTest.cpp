@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/FileUtils.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using engine::FileUtils;
+
+TEST(FileUtils, FindsBareNamesInTheAssetSubfolders) {
+  testsupport::TempDir root;
+  root.write("data/hero.json", "[]");
+  root.write("ui/u00_1.json", "{}");
+  FileUtils& files = FileUtils::getInstance();
+  files.setAssetRoot(root.path());
+  EXPECT_TRUE(files.isFileExist("hero.json"));
+  EXPECT_EQ(files.getStringFromFile("u00_1.json").value_or(""), "{}");
+  EXPECT_FALSE(files.isFileExist("missing.png"));
+  EXPECT_FALSE(files.getStringFromFile("missing.png"));
+  EXPECT_FALSE(files.isFileExist(""));
+}
+
+TEST(FileUtils, WritablePathIsCreated) {
+  testsupport::TempDir root;
+  std::string dir = root.file("a/b/c");
+  ASSERT_TRUE(FileUtils::getInstance().setWritablePath(dir));
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  EXPECT_EQ(FileUtils::getInstance().getWritablePath(), dir + "/");
+}
+
+TEST(FileUtils, AtomicWriteReplacesWholeFile) {
+  testsupport::TempDir root;
+  std::string path = root.file("myDB.json");
+  ASSERT_TRUE(FileUtils::writeFileAtomically(path, "old"));
+  ASSERT_TRUE(FileUtils::writeFileAtomically(path, "new contents"));
+  EXPECT_EQ(root.read("myDB.json"), "new contents");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(FileUtils, InterruptedWriteKeepsTheOldFile) {
+  testsupport::TempDir root;
+  std::string path = root.file("myDB.json");
+  ASSERT_TRUE(FileUtils::writeFileAtomically(path, "old"));
+  FileUtils::setBeforeRenameHook([](const std::string&) { return false; });
+  testsupport::LogCapture logs;
+  EXPECT_FALSE(FileUtils::writeFileAtomically(path, "new"));
+  FileUtils::setBeforeRenameHook(nullptr);
+  EXPECT_EQ(root.read("myDB.json"), "old");
+  EXPECT_TRUE(logs.contains("interrupted"));
+}
+
+TEST(FileUtils, UnwritableDirectoryFailsWithAReason) {
+  testsupport::LogCapture logs;
+  std::string error;
+  EXPECT_FALSE(FileUtils::writeFileAtomically("/proc/no-such-dir/myDB.json", "x", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(logs.contains("cannot write /proc/no-such-dir/myDB.json"));
+}
