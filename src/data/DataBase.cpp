@@ -1,0 +1,220 @@
+#include "data/DataBase.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "data/SaveKeys.h"
+#include "data/SaveShape.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+using rapidjson::kArrayType;
+using rapidjson::kObjectType;
+using rapidjson::StringRef;
+using rapidjson::Value;
+using Allocator = rapidjson::Document::AllocatorType;
+
+Value pair(int first, int second, Allocator& allocator) {
+  Value entry(kArrayType);
+  entry.PushBack(first, allocator).PushBack(second, allocator);
+  return entry;
+}
+
+Value numbers(std::initializer_list<int> values, Allocator& allocator) {
+  Value array(kArrayType);
+  for (int value : values) array.PushBack(value, allocator);
+  return array;
+}
+
+Value startingPiece(int id, Allocator& allocator) {
+  Value piece(kObjectType);
+  piece.AddMember("isVisible", false, allocator);
+  piece.AddMember("equip_lv", 0, allocator);
+  piece.AddMember("equip_num", 1, allocator);
+  piece.AddMember("ID", id, allocator);
+  piece.AddMember("markID", 0, allocator);
+  piece.AddMember("effectID", 0, allocator);
+  piece.AddMember("effectValue", 0, allocator);
+  piece.AddMember("effectDisc", "", allocator);
+  return piece;
+}
+
+Value startingSkills(int firstId, Allocator& allocator) {
+  Value skills(kArrayType);
+  for (int i = 0; i < static_cast<int>(SaveKeys::SKILLS_PER_HERO); ++i) skills.PushBack(pair(firstId + i, 1, allocator), allocator);
+  return skills;
+}
+
+// Only stage 1 of chapter 1 in normal difficulty is open.
+Value startingWorldMap(Allocator& allocator) {
+  Value worldMap(kObjectType);
+  worldMap.AddMember("currentDifficultyMode", 0, allocator);
+  worldMap.AddMember("currentSceneID", 1, allocator);
+  for (int chapter = 0; chapter < SaveKeys::CHAPTER_COUNT; ++chapter) {
+    Value progress(kObjectType);
+    for (int difficulty = 0; difficulty < SaveKeys::DIFFICULTY_COUNT; ++difficulty) {
+      Value stages(kArrayType);
+      for (rapidjson::SizeType stage = 0; stage < SaveKeys::STAGES_PER_CHAPTER; ++stage) {
+        bool open = chapter == 0 && difficulty == 0 && stage == 0;
+        stages.PushBack(pair(open ? 1 : 0, 0, allocator), allocator);
+      }
+      progress.AddMember(StringRef(SaveKeys::DIFFICULTY[difficulty]), stages, allocator);
+    }
+    worldMap.AddMember(StringRef(SaveKeys::CHAPTER[chapter]), progress, allocator);
+  }
+  return worldMap;
+}
+
+// A hero wearing its starting weapon (markID 0) in slot 0, at level 1 and star level 1.
+Value startingHero(int weaponId, Allocator& allocator) {
+  Value hero(kObjectType);
+  hero.AddMember("equipIDArray", numbers({weaponId, -1, -1}, allocator), allocator);
+  hero.AddMember("equipMarkIDArray", numbers({0, -1, -1}, allocator), allocator);
+  hero.AddMember("gemIDArray", numbers({-1, -1, -1}, allocator), allocator);
+  hero.AddMember("currentStarLevel", 1, allocator);
+  hero.AddMember("currentBadgeLevel", 0, allocator);
+  hero.AddMember("currentLevel", 1, allocator);
+  hero.AddMember("currentExp", 0, allocator);
+  hero.AddMember("currentSkillPoints", 0, allocator);
+  return hero;
+}
+
+}  // namespace
+
+DataBase* DataBase::getInstance() {
+  static DataBase* instance = new DataBase();
+  return instance;
+}
+
+std::string DataBase::savePath() { return engine::FileUtils::getInstance().getWritablePath() + "myDB.json"; }
+
+std::string DataBase::badSavePath() { return savePath() + ".bad"; }
+
+void DataBase::initDB() { initDB(std::nullopt); }
+
+void DataBase::initDB(std::optional<int> missionCount) {
+  const std::string path = savePath();
+  std::error_code error;
+  bool exists = std::filesystem::exists(path, error);
+  std::optional<std::string> content = engine::FileUtils::getInstance().getStringFromFile(path);
+  const std::string text = content.value_or("");
+  engine::log("load_str = %s", text.c_str());
+
+  rapidjson::Document parsed;
+  parsed.Parse(text.c_str(), text.size());
+  if (parsed.HasParseError()) {
+    engine::log("GetParseError%u\n", static_cast<unsigned>(parsed.GetParseError()));
+    // An empty file holds nothing worth keeping, and would replace an older kept copy.
+    if (exists && (!content || !text.empty())) keepBadFile(path);
+    writeRawData();
+    return;
+  }
+  std::string problem = SaveShape::findProblem(parsed);
+  if (!problem.empty()) {
+    engine::logError("myDB.json: %s; the save cannot be used", problem.c_str());
+    keepBadFile(path);
+    writeRawData();
+    return;
+  }
+  SaveShape::clampRanges(parsed, missionCount);
+  Swap(parsed);
+}
+
+void DataBase::keepBadFile(const std::string& path) const {
+  std::error_code error;
+  std::filesystem::rename(path, badSavePath(), error);
+  if (error) {
+    engine::logError("myDB.json: cannot keep the unusable save as %s: %s", badSavePath().c_str(), error.message().c_str());
+  } else {
+    engine::logWarning("myDB.json: the unusable save is kept as %s; starting a new game", badSavePath().c_str());
+  }
+}
+
+bool DataBase::writeRawData() {
+  buildNewGame();
+  return writeDB();
+}
+
+void DataBase::buildNewGame() {
+  // Built in a fresh document so that the memory of the old one goes with it.
+  rapidjson::Document fresh(kObjectType);
+  Allocator& allocator = fresh.GetAllocator();
+
+  Value gamedata(kObjectType);
+  gamedata.AddMember("currentDiamond", 100, allocator);
+  gamedata.AddMember("currentGold", 1000, allocator);
+  gamedata.AddMember("showMissionId", 0, allocator);
+  Value pieces(kArrayType);
+  pieces.PushBack(startingPiece(10001, allocator), allocator).PushBack(startingPiece(11001, allocator), allocator);
+  gamedata.AddMember("equipVector", pieces, allocator);
+  Value items(kArrayType);
+  for (int id : {1001, 1002, 1010}) items.PushBack(pair(id, 5, allocator), allocator);
+  gamedata.AddMember("itemVector", items, allocator);
+  gamedata.AddMember("gemVector", Value(kArrayType), allocator);
+  gamedata.AddMember("chipVector", Value(kArrayType), allocator);
+  gamedata.AddMember("hero1stSkillVector", startingSkills(110001, allocator), allocator);
+  gamedata.AddMember("hero2ndSkillVector", startingSkills(120001, allocator), allocator);
+  gamedata.AddMember("WorldMap", startingWorldMap(allocator), allocator);
+  fresh.AddMember("gamedata", gamedata, allocator);
+
+  Value heroes(kObjectType);
+  heroes.AddMember("property1", startingHero(10001, allocator), allocator);
+  heroes.AddMember("property2", startingHero(11001, allocator), allocator);
+  fresh.AddMember("property", heroes, allocator);
+  Swap(fresh);
+}
+
+std::string DataBase::serialize() const {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  Accept(writer);
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+bool DataBase::writeDB() {
+  if (IsNull()) {
+    engine::logWarning("myDB.json: nothing to save before the save is read");
+    return false;
+  }
+  std::string text = serialize();
+  // writeFileAtomically logs the reason of a failure; the document in memory stays current.
+  bool written = engine::FileUtils::writeFileAtomically(savePath(), text);
+  engine::log("%s", text.c_str());
+  return written;
+}
+
+void DataBase::addEquip(bool isVisible, int equip_lv, int equip_num, int ID, int markID, int effectID, int effectValue,
+                        const std::string& effectDisc) {
+  (void)effectDisc;
+  Value* pieces = IsObject() && HasMember("gamedata") ? &(*this)["gamedata"]["equipVector"] : nullptr;
+  if (!pieces) {
+    engine::logError("myDB.json: equipment %d not added, the save is not read", ID);
+    return;
+  }
+  Allocator& allocator = GetAllocator();
+  Value piece(kObjectType);
+  piece.AddMember("isVisible", isVisible, allocator);
+  piece.AddMember("equip_lv", equip_lv, allocator);
+  piece.AddMember("equip_num", equip_num, allocator);
+  piece.AddMember("ID", ID, allocator);
+  piece.AddMember("markID", markID, allocator);
+  piece.AddMember("effectID", effectID, allocator);
+  piece.AddMember("effectValue", effectValue, allocator);
+  piece.AddMember("effectDisc", 0, allocator);
+  pieces->PushBack(piece, allocator);
+}
+
+void DataBase::addGoods(int goodsType, int id, int count) {
+  const char* key = goodsType == 1 ? "gemVector" : goodsType == 2 ? "itemVector" : goodsType == 3 ? "chipVector" : nullptr;
+  if (!key) return;
+  if (!IsObject() || !HasMember("gamedata")) {
+    engine::logError("myDB.json: goods %d not added, the save is not read", id);
+    return;
+  }
+  (*this)["gamedata"][key].PushBack(pair(id, count, GetAllocator()), GetAllocator());
+}
