@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ pkg-config ninja-build ccache rapidjson-dev libpugixml-dev zlib1g-dev
-          libpng-dev libjpeg-dev libstb-dev libgtest-dev libbenchmark-dev)
+          libpng-dev libjpeg-dev libstb-dev libgtest-dev libbenchmark-dev
+          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-wqy-microhei)
 
 missing=()
 for package in "${packages[@]}"; do

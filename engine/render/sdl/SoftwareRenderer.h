@@ -1,0 +1,50 @@
+#pragma once
+// The SDL2 backend: paints draw lists with SDL's software renderer into an 800 x 480 picture in
+// memory, so it needs neither a display nor a GPU. The desktop window shows that picture
+// stretched; snapshots save it as PNG.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlHandles.h"
+#include "engine/render/sdl/TextCache.h"
+#include "engine/render/sdl/TextureCache.h"
+
+namespace engine {
+
+class SoftwareRenderer : public Renderer {
+ public:
+  static constexpr float NAME_FONT_SIZE = 12;  // the names written in outlines and placeholders
+
+  // Null (and one log line) when SDL cannot make the picture or its renderer.
+  static std::unique_ptr<SoftwareRenderer> create(FontMapping fonts = FontMapping());
+  ~SoftwareRenderer() override;
+
+  void render(const DrawList& list) override;
+  bool saveSnapshot(const std::string& pngPath) override;
+
+  // The painted frame, design size, top row first. Valid until the next render.
+  SDL_Surface* frame() const { return target_.get(); }
+  // The colour of one design point of the last frame (y up); transparent black outside.
+  DrawColor pixelAt(int x, int y) const;
+  TextureCache& textures() { return *textures_; }
+
+ private:
+  SoftwareRenderer(SurfaceHandle target, RendererHandle renderer, FontMapping fonts);
+  void paint(const DrawCommand& command);
+  void paintImage(const DrawCommand& command);
+  void paintText(const DrawCommand& command);
+  void paintOutline(const DrawCommand& command);
+  // The sub-box (x0, y0, w, h) of the command's local space, filled with the texture's source
+  // rectangle or, with no texture, with the colour.
+  void paintQuad(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect& source, int textureW, int textureH,
+                 float x0, float y0, float w, float h);
+
+  SurfaceHandle target_;
+  RendererHandle renderer_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextCache> texts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#if KIVOTRA_HAS_DRAWING
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/sdl/SoftwareRenderer.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using engine::DrawBlend;
+using engine::DrawColor;
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::DrawTransform;
+using engine::SoftwareRenderer;
+
+namespace {
+
+constexpr DrawColor RED{255, 0, 0, 255};
+constexpr DrawColor GREEN{0, 255, 0, 255};
+constexpr DrawColor BLUE{0, 0, 255, 255};
+constexpr DrawColor WHITE{255, 255, 255, 255};
+constexpr DrawColor BLACK{0, 0, 0, 255};
+
+// Renders into a fresh software renderer; pictures come from a temporary asset folder.
+class SoftwareRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousRoot_ = engine::FileUtils::getInstance().getAssetRoot();
+    engine::FileUtils::getInstance().setAssetRoot(assets_.path());
+    renderer_ = SoftwareRenderer::create();
+    ASSERT_TRUE(renderer_);
+  }
+  void TearDown() override { engine::FileUtils::getInstance().setAssetRoot(previousRoot_); }
+
+  // A picture of 2 x 2 blocks of blockPx pixels: top-left, top-right, bottom-left, bottom-right.
+  void writeQuadrants(const std::string& name, DrawColor tl, DrawColor tr, DrawColor bl, DrawColor br, int blockPx = 8) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, blockPx * 2, blockPx * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(surface);
+    const DrawColor colors[2][2] = {{tl, tr}, {bl, br}};
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 2; ++column) {
+        const DrawColor c = colors[row][column];
+        SDL_Rect block{column * blockPx, row * blockPx, blockPx, blockPx};
+        SDL_FillRect(surface, &block, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+      }
+    }
+    std::filesystem::create_directories(assets_.file("images"));
+    ASSERT_EQ(IMG_SavePNG(surface, assets_.file("images/" + name).c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+
+  static DrawCommand command(DrawCommand::Kind kind, float x, float y, float w, float h, DrawColor color) {
+    DrawCommand drawn;
+    drawn.kind = kind;
+    drawn.transform = DrawTransform::translation(x, y);
+    drawn.width = w;
+    drawn.height = h;
+    drawn.color = color;
+    return drawn;
+  }
+  static DrawCommand image(const std::string& name, float x, float y, float w, float h) {
+    DrawCommand drawn = command(DrawCommand::Kind::Image, x, y, w, h, WHITE);
+    drawn.text = name;
+    return drawn;
+  }
+
+  void render(std::initializer_list<DrawCommand> commands, DrawColor background = BLACK) {
+    DrawList list;
+    list.background = background;
+    for (const DrawCommand& drawn : commands) list.add(drawn);
+    renderer_->render(list);
+  }
+  DrawColor at(int x, int y) const { return renderer_->pixelAt(x, y); }
+  // Pixels of the rectangle that differ from the colour.
+  int countOther(int x0, int y0, int w, int h, DrawColor color) const {
+    int other = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) other += at(x, y) == color ? 0 : 1;
+    return other;
+  }
+
+  testsupport::TempDir assets_;
+  std::string previousRoot_;
+  std::unique_ptr<SoftwareRenderer> renderer_;
+};
+
+void expectNear(DrawColor got, DrawColor want, int tolerance, const char* what) {
+  EXPECT_NEAR(got.r, want.r, tolerance) << what;
+  EXPECT_NEAR(got.g, want.g, tolerance) << what;
+  EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+}  // namespace
+
+TEST_F(SoftwareRendererTest, FillLandsWhereDesignSpaceSaysWithYUp) {
+  render({command(DrawCommand::Kind::Fill, 10, 20, 30, 40, RED)}, BLUE);
+  EXPECT_EQ(countOther(10, 20, 30, 40, RED), 0);
+  EXPECT_EQ(at(9, 30), BLUE);
+  EXPECT_EQ(at(25, 60), BLUE);
+  EXPECT_EQ(at(25, 19), BLUE);
+  // Painting a frame starts over from the background.
+  render({}, GREEN);
+  EXPECT_EQ(at(25, 40), GREEN);
+}
+
+TEST_F(SoftwareRendererTest, ImagesKeepTheirOrientationAndSubRectangle) {
+  writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE);
+  // Whole picture stretched to 40 x 40: top-left red at the top-left of the box.
+  render({image("quad.png", 100, 100, 40, 40)});
+  EXPECT_EQ(at(105, 135), RED);
+  EXPECT_EQ(at(135, 135), GREEN);
+  EXPECT_EQ(at(105, 105), BLUE);
+  EXPECT_EQ(at(135, 105), WHITE);
+
+  DrawCommand topRight = image("quad.png", 200, 200, 16, 16);
+  topRight.source = {8, 0, 8, 8};
+  render({topRight});
+  EXPECT_EQ(countOther(200, 200, 16, 16, GREEN), 0);
+}
+
+TEST_F(SoftwareRendererTest, NegativeScaleMirrorsTheImage) {
+  writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE);
+  // Mirrored in x about the box's own origin, so the box spans x 60..100.
+  DrawCommand mirrored = image("quad.png", 0, 0, 40, 40);
+  mirrored.transform = DrawTransform::scaling(-1, 1).then(DrawTransform::translation(100, 100));
+  render({mirrored});
+  EXPECT_EQ(at(65, 135), GREEN);
+  EXPECT_EQ(at(95, 135), RED);
+  EXPECT_EQ(at(65, 105), WHITE);
+  EXPECT_EQ(at(95, 105), BLUE);
+}
+
+TEST_F(SoftwareRendererTest, RotationTurnsTheImageClockwiseAndKeepsTheTint) {
+  writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE, 16);
+  // A quarter turn clockwise about the box's origin: the box (0..64, 0..64) goes to x 0..64, y -64..0.
+  DrawCommand turned = image("quad.png", 0, 0, 64, 64);
+  turned.transform = DrawTransform::rotationClockwise(90).then(DrawTransform::translation(300, 300));
+  turned.color = DrawColor{255, 255, 0, 255};  // drops blue
+  render({turned});
+  // The picture's top-left (red) now sits at the top-right, top-right (green) at the bottom-right.
+  expectNear(at(350, 290), RED, 2, "red corner");
+  expectNear(at(350, 250), GREEN, 2, "green corner");
+  expectNear(at(310, 290), BLACK, 2, "blue tinted away by yellow");
+  expectNear(at(310, 250), DrawColor{255, 255, 0, 255}, 2, "white tinted yellow");
+}
+
+TEST_F(SoftwareRendererTest, TintOpacityAndBlendModesMix) {
+  writeQuadrants("white.png", WHITE, WHITE, WHITE, WHITE);
+  DrawCommand tinted = image("white.png", 0, 0, 20, 20);
+  tinted.color = DrawColor{0, 255, 0, 128};
+  DrawCommand additive = command(DrawCommand::Kind::Fill, 100, 0, 20, 20, DrawColor{0, 0, 200, 255});
+  additive.blend = DrawBlend::Additive;
+  DrawCommand multiply = command(DrawCommand::Kind::Fill, 200, 0, 20, 20, DrawColor{128, 255, 0, 255});
+  multiply.blend = DrawBlend::Multiply;
+  render({command(DrawCommand::Kind::Fill, 0, 0, 300, 20, DrawColor{200, 0, 0, 255}), tinted, additive, multiply});
+  expectNear(at(10, 10), DrawColor{100, 128, 0, 255}, 3, "half green over red");
+  expectNear(at(110, 10), DrawColor{200, 0, 200, 255}, 3, "blue added to red");
+  expectNear(at(210, 10), DrawColor{100, 0, 0, 255}, 3, "red multiplied by half red");
+  // Fully transparent commands paint nothing.
+  DrawCommand invisible = command(DrawCommand::Kind::Fill, 0, 0, 800, 480, WHITE);
+  invisible.color.a = 0;
+  render({invisible});
+  EXPECT_EQ(at(400, 240), BLACK);
+}
+
+TEST_F(SoftwareRendererTest, MissingPictureShowsPlaceholderAndIsLoggedOnce) {
+  testsupport::LogCapture log;
+  render({image("nothing.png", 10, 10, 100, 60)});
+  render({image("nothing.png", 10, 10, 100, 60)});
+  EXPECT_EQ(log.count("nothing.png"), 1u);
+  // The box is filled and outlined; the rest of the frame is untouched.
+  EXPECT_NE(at(60, 40), BLACK);
+  EXPECT_NE(at(10, 40), BLACK);
+  EXPECT_EQ(at(5, 5), BLACK);
+  EXPECT_EQ(at(120, 40), BLACK);
+}
+
+TEST_F(SoftwareRendererTest, OutlineDrawsEdgesAndItsName) {
+  DrawCommand box = command(DrawCommand::Kind::Outline, 100, 100, 200, 100, GREEN);
+  render({box});
+  EXPECT_EQ(at(100, 150), GREEN);
+  EXPECT_EQ(at(200, 100), GREEN);
+  EXPECT_EQ(countOther(110, 110, 180, 80, BLACK), 0);
+  box.text = "block";
+  render({box});
+  EXPECT_GT(countOther(101, 180, 60, 19, BLACK), 10) << "the name is written in the top-left corner";
+  EXPECT_EQ(countOther(200, 110, 90, 50, BLACK), 0);
+}
+
+TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsBoxByAlignment) {
+  DrawCommand text = command(DrawCommand::Kind::Text, 100, 100, 400, 100, WHITE);
+  text.text = "Kivotra 勇者";
+  text.style.fontName = "Arial-BoldMT";
+  text.style.fontSize = 32;
+  text.style.alignH = engine::TextAlignH::Left;
+  render({text});
+  EXPECT_GT(countOther(100, 100, 200, 100, BLACK), 50);
+  EXPECT_EQ(countOther(350, 100, 150, 100, BLACK), 0) << "left-aligned text stays on the left";
+  EXPECT_EQ(countOther(0, 0, 100, 480, BLACK), 0);
+  text.style.alignH = engine::TextAlignH::Right;
+  text.color = RED;
+  render({text});
+  EXPECT_EQ(countOther(100, 100, 150, 100, BLACK), 0);
+  EXPECT_GT(countOther(300, 100, 200, 100, BLACK), 50);
+}
+
+TEST_F(SoftwareRendererTest, TheMappedFontHasChineseGlyphs) {
+  const engine::FontChoice choice = engine::FontMapping().resolve("Arial-BoldMT");
+  ASSERT_FALSE(choice.path.empty());
+  ASSERT_EQ(TTF_Init(), 0);
+  TTF_Font* font = TTF_OpenFont(choice.path.c_str(), 20);
+  ASSERT_TRUE(font) << choice.path;
+  EXPECT_TRUE(TTF_GlyphIsProvided32(font, 0x52C7)) << choice.path << " lacks CJK glyphs";
+  TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TEST_F(SoftwareRendererTest, SnapshotIsADesignSizePngOfTheFrame) {
+  render({command(DrawCommand::Kind::Fill, 0, 0, 400, 480, RED)}, BLUE);
+  const std::string path = assets_.file("shots/deeper/frame.png");
+  ASSERT_TRUE(renderer_->saveSnapshot(path));
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->w, 800);
+  EXPECT_EQ(loaded->h, 480);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+  EXPECT_EQ(pixels[0], 255);                      // left half red
+  EXPECT_EQ(pixels[799 * 4 + 2], 255);            // right half blue
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+
+  testsupport::LogCapture log;
+  assets_.write("blocker", "a file where a folder should be");
+  EXPECT_FALSE(renderer_->saveSnapshot(assets_.file("blocker/frame.png")));
+  EXPECT_TRUE(log.contains("snapshot"));
+}
+
+TEST(TextCache, TextsNotDrawnForAWhileAreFreed) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_TRUE(renderer);
+  {
+    engine::TextCache texts(renderer, engine::FontMapping());
+    const engine::TextStyle style;
+    ASSERT_TRUE(texts.get("kept", style, 0).texture);
+    ASSERT_TRUE(texts.get("dropped", style, 0).texture);
+    EXPECT_EQ(texts.get("kept", style, 0).texture, texts.get("kept", style, 0).texture) << "rendered once";
+    for (uint64_t frame = 0; frame < engine::TextCache::UNUSED_FRAMES_KEPT; ++frame) {
+      texts.endFrame();
+      texts.get("kept", style, 0);
+    }
+    EXPECT_EQ(texts.size(), 2u);
+    texts.endFrame();
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts.get("", style, 0).texture == nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+#endif
