@@ -1,0 +1,32 @@
+#include "data/Global.h"
+
+#include "engine/platform/Log.h"
+
+namespace {
+
+template <class T>
+void clearIfCurrent(T*& field, const T* object) {
+  if (field == object) field = nullptr;
+}
+
+}  // namespace
+
+Global* Global::getInstance() {
+  static Global* instance = new Global();
+  return instance;
+}
+
+Global::Global() { engine::log("初始化 global"); }
+
+void Global::forget(const CoverScene* object) { clearIfCurrent(coverScene, object); }
+void Global::forget(const GameScene* object) { clearIfCurrent(gameScene, object); }
+void Global::forget(const GameLayer* object) { clearIfCurrent(gameLayer, object); }
+void Global::forget(const GameControlUILayer* object) { clearIfCurrent(gameControlUILayer, object); }
+void Global::forget(const GameWinLayer* object) { clearIfCurrent(gameWinLayer, object); }
+void Global::forget(const GameMap* object) { clearIfCurrent(gameMap, object); }
+void Global::forget(const Boss* object) { clearIfCurrent(boss, object); }
+
+void Global::forget(const Hero* object) {
+  clearIfCurrent(leadHero, object);
+  clearIfCurrent(partnerHero, object);
+}
