@@ -11,13 +11,21 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/ExactFit.h"
+#include "engine/render/SnapshotWriter.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
 #include "engine/shell/RunnerOptions.h"
+#if KIVOTRA_HAS_DRAWING
+#include "engine/render/sdl/DesktopWindow.h"
+#include "engine/render/sdl/SoftwareRenderer.h"
+#include "engine/render/sdl/WindowLoop.h"
+#endif
 
 namespace {
 
 constexpr uint64_t DEFAULT_HEADLESS_FRAMES = 600;
+constexpr const char* WINDOW_TITLE = "Kivotra";
 
 std::string defaultSaveDir() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -25,6 +33,10 @@ std::string defaultSaveDir() {
   const char* home = std::getenv("HOME");
   return home ? std::string(home) + "/.local/share/kivotra" : std::string("./kivotra-save");
 }
+
+// What is on screen now, for the window and for snapshots. Until the game's start-up is wired
+// in there is no running scene, so frames are empty.
+void drawRunningScene(engine::DrawList& list) { list.clear(); }
 
 // Until the game's start-up is wired in, the runner drives an empty frame loop and reports input.
 class EmptyHost : public engine::ShellHost {
@@ -34,10 +46,41 @@ class EmptyHost : public engine::ShellHost {
   void touchUp(int id, float x, float y) override { engine::log("touch up %d (%.0f, %.0f)", id, x, y); }
   void enterBackground() override { engine::log("enter background"); }
   void enterForeground() override { engine::log("enter foreground"); }
-  void shot(const std::string& name) override { engine::log("shot %s: drawing is not available", name.c_str()); }
+  void shot(const std::string& name) override {
+    if (snapshots) {
+      snapshots->shot(name);
+    } else {
+      engine::log("shot %s skipped: %s", name.c_str(), noShotsReason.c_str());
+    }
+  }
   void frame(double) override { ++frames; }
   uint64_t frames = 0;
+  engine::SnapshotWriter* snapshots = nullptr;  // null when snapshots cannot be written
+  std::string noShotsReason = "no --shots folder was given";
 };
+
+#if KIVOTRA_HAS_DRAWING
+// Plays in a window when that is possible; false when it is not, after saying why.
+bool playInWindow(const engine::RunnerOptions& options, EmptyHost& host) {
+  if (!engine::DesktopWindow::displayPresent()) {
+    std::printf("kivotra: no display found; running the headless demo\n");
+    return false;
+  }
+  std::unique_ptr<engine::SoftwareRenderer> renderer = engine::SoftwareRenderer::create();
+  std::unique_ptr<engine::DesktopWindow> window =
+      renderer ? engine::DesktopWindow::open(WINDOW_TITLE, engine::ExactFit::DESIGN_WIDTH, engine::ExactFit::DESIGN_HEIGHT)
+               : nullptr;
+  if (!window) {
+    std::printf("kivotra: no window could be opened; running the headless demo\n");
+    return false;
+  }
+  engine::Platform::setClock(std::make_shared<engine::SystemClock>());
+  engine::WindowLoop loop(*window, *renderer, host, drawRunningScene);
+  uint64_t ran = loop.run(options.frames.value_or(UINT64_MAX));
+  std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
+  return true;
+}
+#endif
 
 }  // namespace
 
@@ -91,10 +134,30 @@ int main(int argc, char** argv) {
   engine::Platform::setClock(clock);
   engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(options.seed));
 
-  if (!options.headless) std::printf("kivotra: no drawing backend in this build; running the headless demo\n");
   EmptyHost host;
+  // Scripted runs stay on the simulated clock so they replay exactly; the window takes live input.
+  const bool scripted = !options.scriptPath.empty() || !options.shotsDir.empty();
+  if (!options.headless && scripted) std::printf("kivotra: scripted runs are headless\n");
+#if KIVOTRA_HAS_DRAWING
+  if (!options.headless && !scripted && playInWindow(options, host)) return 0;
+  std::unique_ptr<engine::Renderer> renderer;
+  if (!options.shotsDir.empty()) renderer = engine::SoftwareRenderer::create();
+  if (!renderer) host.noShotsReason = options.shotsDir.empty() ? host.noShotsReason : "the drawing backend could not start";
+#else
+  if (!options.headless && !scripted) std::printf("kivotra: no drawing backend in this build; running the headless demo\n");
+  std::unique_ptr<engine::Renderer> renderer;
+  host.noShotsReason = "this build has no drawing backend";
+#endif
+  std::unique_ptr<engine::SnapshotWriter> snapshots;
+  if (renderer && !options.shotsDir.empty()) {
+    snapshots = std::make_unique<engine::SnapshotWriter>(*renderer, options.shotsDir, drawRunningScene);
+    host.snapshots = snapshots.get();
+  }
   engine::HeadlessRunner runner(host, clock, events);
   uint64_t ran = runner.run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));
   std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
+  if (snapshots) {
+    std::printf("kivotra: %zu snapshots in %s\n", snapshots->writtenPaths().size(), options.shotsDir.c_str());
+  }
   return 0;
 }

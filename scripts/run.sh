@@ -6,7 +6,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target kivotra
-if [ $# -eq 0 ]; then
-  set -- --headless --script "$root/scripts/demo.txt" --save-dir "$root/build/demo-save"
+if [ $# -gt 0 ]; then
+  exec "$build/runner/kivotra" "$@"
 fi
-exec "$build/runner/kivotra" "$@"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  # A window: the mouse is the finger; B = background, F = foreground, Esc or Q = quit.
+  exec "$build/runner/kivotra" --save-dir "$root/build/demo-save"
+fi
+shots="$root/build/demo-shots"
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+"$build/runner/kivotra" --headless --script "$root/scripts/demo.txt" --save-dir "$root/build/demo-save" --shots "$shots"
+echo "run.sh: no display, so the demo ran headless; its snapshots are in $shots"
