@@ -1,0 +1,1 @@
+"""Generators of the front-end content: layouts, armatures, maps, decor and placeholder pictures."""

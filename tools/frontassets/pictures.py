@@ -1,0 +1,30 @@
+"""Pictures the code names directly, outside any layout, armature or decor file."""
+
+from . import images
+
+# Stage types of the world-map table; the stage panel's previews are "sample<type>_<plane>.png".
+STAGE_TYPES = [1, 2, 3, 4]
+# Plane 1 is nearest; plane 4, the far backdrop, is shown outside chapter 1 only.
+PREVIEW_HEIGHTS = {1: 90, 2: 130, 3: 170, 4: 196}
+# Reward frames "u%04d.png" numbered 186 + grade.
+REWARD_GRADES = range(0, 6)
+CHAPTERS = [1, 2, 3, 4]
+
+
+def register():
+    images.need("tips.png", 420, 64)
+    images.need("u0120.png", 64, 64)
+    images.need("worldmap_0.jpg", 800, 480)
+    for chapter in CHAPTERS:
+        images.need("worldmap_%d.jpg" % chapter, 800, 480)
+    for stage_type in STAGE_TYPES:
+        for plane, height in PREVIEW_HEIGHTS.items():
+            images.need("sample%d_%d.png" % (stage_type, plane), 800, height)
+    for grade in REWARD_GRADES:
+        images.need("u%04d.png" % (186 + grade), 40, 40, "frame")
+    # The hero introduction scene, which no flow of the game opens.
+    images.need("player_bg_0.jpg", 800, 480)
+    images.need("player_bg_1.png", 600, 360)
+    images.need("player_hero_button.png", 160, 160)
+    images.need("player_ok_button.png", 140, 60)
+    images.need("player_cancel_button.png", 140, 60)
