@@ -1,0 +1,148 @@
+#include "engine/armature/ArmatureTimeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+// Accumulated steps of 1/60 s land a hair below a whole frame; this tolerance keeps frame
+// boundaries where a reader of the file expects them.
+constexpr double FRAME_EPSILON = 1e-4;
+// One advance replays at most this many whole loops; a longer gap (a stalled frame) is cut short.
+constexpr int MAX_WRAPS_PER_ADVANCE = 64;
+
+ArmatureEvent movementEvent(MovementEventType type, const std::string& animation) {
+  ArmatureEvent event;
+  event.isMovement = true;
+  event.type = type;
+  event.animation = animation;
+  return event;
+}
+
+int frameAt(double position) { return static_cast<int>(std::floor(position + FRAME_EPSILON)); }
+
+}  // namespace
+
+ArmatureTimeline::ArmatureTimeline(ArmatureDataPtr data) : data_(std::move(data)) {}
+
+bool ArmatureTimeline::play(const std::string& animation) {
+  int index = data_->findAnimation(animation);
+  if (index < 0) {
+    logError("armature %s: unknown animation \"%s\"", data_->name.c_str(), animation.c_str());
+    return false;
+  }
+  return playWithIndex(index);
+}
+
+bool ArmatureTimeline::playWithIndex(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= data_->animations.size()) {
+    logError("armature %s: no animation at index %d", data_->name.c_str(), index);
+    return false;
+  }
+  animation_ = index;
+  position_ = 0;
+  lastGathered_ = -1;
+  startPending_ = true;
+  complete_ = false;
+  ++playSerial_;
+  return true;
+}
+
+void ArmatureTimeline::stop() {
+  animation_ = -1;
+  position_ = 0;
+  lastGathered_ = -1;
+  startPending_ = false;
+  complete_ = false;
+  ++playSerial_;
+}
+
+const std::string& ArmatureTimeline::currentAnimationName() const {
+  static const std::string none;
+  return animation_ < 0 ? none : data_->animations[static_cast<size_t>(animation_)].name;
+}
+
+int ArmatureTimeline::currentFrame() const {
+  if (animation_ < 0) return 0;
+  int frames = data_->animations[static_cast<size_t>(animation_)].frames;
+  return std::clamp(frameAt(position_), 0, frames - 1);
+}
+
+int ArmatureTimeline::currentBlendFrames() const {
+  return animation_ < 0 ? 0 : data_->animations[static_cast<size_t>(animation_)].blendFrames;
+}
+
+void ArmatureTimeline::gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const {
+  for (const FrameEventData& event : data_->animations[static_cast<size_t>(animation_)].events) {
+    if (event.frame >= fromFrame && event.frame <= toFrame) {
+      ArmatureEvent entry;
+      entry.bone = event.bone;
+      entry.name = event.name;
+      entry.originFrame = event.frame;
+      tick.events.push_back(std::move(entry));
+    }
+  }
+}
+
+ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
+  ArmatureTick tick;
+  if (animation_ < 0 || paused_ || complete_) return tick;
+  const AnimationData& animation = data_->animations[static_cast<size_t>(animation_)];
+  if (startPending_) {
+    startPending_ = false;
+    tick.events.push_back(movementEvent(MovementEventType::START, animation.name));
+  }
+  double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
+  double position = position_ + step;
+  const double frames = animation.frames;
+  step = std::min(step, frames * MAX_WRAPS_PER_ADVANCE);
+  for (;;) {
+    int reached = std::min(frameAt(position), animation.frames - 1);
+    if (reached > lastGathered_) {
+      gatherEvents(lastGathered_ + 1, reached, tick);
+      lastGathered_ = reached;
+    }
+    if (position + FRAME_EPSILON < frames) break;
+    if (!animation.loop) {
+      complete_ = true;
+      position = frames - 1;
+      tick.events.push_back(movementEvent(MovementEventType::COMPLETE, animation.name));
+      break;
+    }
+    tick.events.push_back(movementEvent(MovementEventType::LOOP_COMPLETE, animation.name));
+    position = std::max(0.0, position - frames);
+    lastGathered_ = -1;
+  }
+  position_ = position;
+  int now = currentFrame();
+  for (ArmatureEvent& event : tick.events) {
+    if (!event.isMovement) event.currentFrame = now;
+  }
+  return tick;
+}
+
+BoneBox ArmatureTimeline::boneBoxAt(size_t boneIndex) const {
+  const BoneData& bone = data_->bones[boneIndex];
+  if (animation_ < 0) return bone.box;
+  const BoneBoxTrack* track = data_->animations[static_cast<size_t>(animation_)].findTrack(bone.name);
+  if (!track) return bone.box;
+  int frame = currentFrame();
+  BoneBox box = bone.box;
+  for (const BoxKey& key : track->keys) {
+    if (key.frame > frame) break;
+    box = key.box;
+  }
+  return box;
+}
+
+bool ArmatureTimeline::boneBox(const std::string& bone, BoneBox& out) const {
+  int index = data_->findBone(bone);
+  if (index < 0) return false;
+  out = boneBoxAt(static_cast<size_t>(index));
+  return true;
+}
+
+}  // namespace engine

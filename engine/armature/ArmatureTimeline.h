@@ -1,0 +1,81 @@
+#pragma once
+// The playhead of one armature, without any node: which animation plays, where it is, and which
+// frame and movement events an advance by dt passed. The armature node owns one and delivers
+// what `advance` gathered; tests drive it directly.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/armature/ArmatureData.h"
+
+namespace engine {
+
+enum class MovementEventType { START = 0, COMPLETE = 1, LOOP_COMPLETE = 2 };
+
+// One thing an advance passed: a frame event (bone, name, its frame and where the playhead stood
+// after the advance) or a movement event (type and animation name).
+struct ArmatureEvent {
+  bool isMovement = false;
+  MovementEventType type = MovementEventType::START;
+  std::string animation;
+  std::string bone;
+  std::string name;
+  int originFrame = 0;
+  int currentFrame = 0;
+};
+
+// Everything one advance passed, in timeline order: the start (on the first advance after a
+// play), each frame event once, a loop complete at each wrap (before the events of the next
+// loop), and the complete of a play-once animation last. The order does not depend on dt.
+struct ArmatureTick {
+  std::vector<ArmatureEvent> events;
+};
+
+class ArmatureTimeline {
+ public:
+  explicit ArmatureTimeline(ArmatureDataPtr data);
+
+  const ArmatureData& data() const { return *data_; }
+  const ArmatureDataPtr& dataPtr() const { return data_; }
+
+  // Restart at frame 0 (also when that animation is already playing) with the animation's own
+  // loop flag and blend. Unknown names and indices log and leave the playhead as it was.
+  bool play(const std::string& animation);
+  bool playWithIndex(int index);
+  void stop();
+
+  // While paused, advances do nothing: no frames, no events and no catch-up afterwards.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+
+  ArmatureTick advance(float dtSeconds);
+
+  int currentAnimationIndex() const { return animation_; }
+  const std::string& currentAnimationName() const;
+  int currentFrame() const;
+  bool isComplete() const { return complete_; }
+  int currentBlendFrames() const;
+  // Grows with every successful play, so a caller can tell that a handler switched animation.
+  uint64_t playSerial() const { return playSerial_; }
+
+  // The bone's box at the current frame: the animation's latest override at or before it, else
+  // the bone's own box. False for an unknown bone.
+  bool boneBox(const std::string& bone, BoneBox& out) const;
+  BoneBox boneBoxAt(size_t boneIndex) const;
+
+ private:
+  void gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const;
+
+  ArmatureDataPtr data_;
+  int animation_ = -1;
+  double position_ = 0;  // in frames since the start of the current loop
+  int lastGathered_ = -1;
+  bool startPending_ = false;
+  bool complete_ = false;
+  bool paused_ = false;
+  uint64_t playSerial_ = 0;
+};
+
+}  // namespace engine

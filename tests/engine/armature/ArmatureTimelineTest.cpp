@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/armature/ArmatureReader.h"
+#include "engine/armature/ArmatureTimeline.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+ArmatureDataPtr fighter() {
+  static ArmatureDataPtr data =
+      (*ArmatureReader::readFile(std::string(KIVOTRA_TESTDATA_DIR) + "/engine/armature/fighter.ExportJson"))[0];
+  return data;
+}
+
+std::string describe(const ArmatureEvent& event) {
+  if (!event.isMovement) return event.name;
+  static const char* names[] = {"START", "COMPLETE", "LOOP_COMPLETE"};
+  return names[static_cast<int>(event.type)];
+}
+
+// Advances in steps of dt for `seconds` and lists every delivered event in order.
+std::vector<std::string> run(ArmatureTimeline& timeline, float dt, float seconds) {
+  std::vector<std::string> seen;
+  int steps = static_cast<int>(seconds / dt + 0.5f);
+  for (int i = 0; i < steps; ++i) {
+    for (const ArmatureEvent& event : timeline.advance(dt).events) seen.push_back(describe(event));
+  }
+  return seen;
+}
+
+}  // namespace
+
+TEST(ArmatureTimeline, EventOrderIsTheSameForEveryStepSize) {
+  const std::vector<std::string> attack = {"START", "at1_hit1", "at_shake", "at1_hit2", "at_resume", "COMPLETE"};
+  const std::vector<std::string> stand = {"START", "first", "late", "LOOP_COMPLETE", "first", "late",
+                                          "LOOP_COMPLETE", "first", "late", "LOOP_COMPLETE", "first"};
+  for (float dt : {1.0f / 60, 1.0f / 10, 1.0f}) {
+    ArmatureTimeline timeline(fighter());
+    ASSERT_TRUE(timeline.play("11_attack1"));
+    EXPECT_EQ(run(timeline, dt, 2), attack) << "dt " << dt;
+    EXPECT_TRUE(timeline.isComplete());
+    EXPECT_EQ(timeline.currentFrame(), 23);  // the last pose holds
+
+    ASSERT_TRUE(timeline.play("0_stand"));
+    EXPECT_EQ(run(timeline, dt, 2), stand) << "dt " << dt;
+    EXPECT_FALSE(timeline.isComplete());
+  }
+}
+
+TEST(ArmatureTimeline, EventsFireOnTheFrameTheyNameAndReportThePlayhead) {
+  ArmatureTimeline timeline(fighter());
+  timeline.playWithIndex(1);
+  for (int tick = 1; tick < 8; ++tick) {
+    for (const ArmatureEvent& event : timeline.advance(1.0f / 60).events) EXPECT_TRUE(event.isMovement);
+  }
+  ArmatureTick tick = timeline.advance(1.0f / 60);
+  ASSERT_EQ(tick.events.size(), 2u);
+  EXPECT_EQ(tick.events[0].name, "at1_hit1");
+  EXPECT_EQ(tick.events[0].bone, "block");
+  EXPECT_EQ(tick.events[0].originFrame, 8);
+  EXPECT_EQ(tick.events[0].currentFrame, 8);
+
+  ArmatureTimeline longStep(fighter());
+  longStep.playWithIndex(1);
+  tick = longStep.advance(0.3f);  // frame 18: three events passed in one step
+  ASSERT_EQ(tick.events.size(), 4u);
+  EXPECT_EQ(tick.events[3].name, "at1_hit2");
+  EXPECT_EQ(tick.events[3].originFrame, 16);
+  EXPECT_EQ(tick.events[3].currentFrame, 18);
+}
+
+TEST(ArmatureTimeline, PlayRestartsAndUnknownNamesKeepTheCurrentAnimation) {
+  ArmatureTimeline timeline(fighter());
+  timeline.play("11_attack1");
+  timeline.advance(0.2f);
+  uint64_t serial = timeline.playSerial();
+  ASSERT_TRUE(timeline.play("11_attack1"));
+  EXPECT_EQ(timeline.currentFrame(), 0);
+  EXPECT_GT(timeline.playSerial(), serial);
+  EXPECT_EQ(describe(timeline.advance(1.0f / 60).events.at(0)), "START");
+
+  testsupport::LogCapture logs;
+  EXPECT_FALSE(timeline.play("11_ATTACK1"));
+  EXPECT_FALSE(timeline.playWithIndex(2));
+  EXPECT_FALSE(timeline.playWithIndex(-1));
+  EXPECT_TRUE(logs.contains("armature fighter: unknown animation \"11_ATTACK1\""));
+  EXPECT_TRUE(logs.contains("armature fighter: no animation at index 2"));
+  EXPECT_EQ(timeline.currentAnimationName(), "11_attack1");
+}
+
+TEST(ArmatureTimeline, PauseStopsFramesAndEventsWithoutCatchUp) {
+  ArmatureTimeline timeline(fighter());
+  timeline.play("11_attack1");
+  timeline.advance(0.1f);  // frame 6
+  timeline.pause();
+  EXPECT_TRUE(timeline.advance(5.0f).events.empty());
+  EXPECT_EQ(timeline.currentFrame(), 6);
+  timeline.resume();
+  ArmatureTick tick = timeline.advance(1.0f / 60);
+  EXPECT_TRUE(tick.events.empty());
+  EXPECT_EQ(timeline.currentFrame(), 7);
+}
+
+TEST(ArmatureTimeline, BoneBoxesFollowTheOverridesStepwise) {
+  ArmatureTimeline timeline(fighter());
+  BoneBox box;
+  ASSERT_TRUE(timeline.boneBox("block", box));
+  EXPECT_EQ(box, (BoneBox{-20, 0, 40, 90}));
+  EXPECT_FALSE(timeline.boneBox("Block", box));
+
+  timeline.play("11_attack1");
+  struct Step {
+    float advanceSeconds;
+    int frame;
+    BoneBox hit;
+  };
+  const Step steps[] = {
+      {0, 0, {}},
+      {5.0f / 60, 5, {}},
+      {1.0f / 60, 6, {20, 10, 70, 60}},
+      {7.0f / 60, 13, {20, 10, 70, 60}},
+      {1.0f / 60, 14, {}},
+      {1.0f, 23, {}},
+  };
+  for (const Step& step : steps) {
+    timeline.advance(step.advanceSeconds);
+    EXPECT_EQ(timeline.currentFrame(), step.frame);
+    ASSERT_TRUE(timeline.boneBox("hit1", box));
+    EXPECT_EQ(box, step.hit) << "frame " << step.frame;
+    ASSERT_TRUE(timeline.boneBox("block", box));
+    EXPECT_EQ(box, (BoneBox{-20, 0, 40, 90}));  // no track: the bone's own box
+  }
+}
