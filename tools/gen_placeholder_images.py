@@ -40,7 +40,7 @@ def draw(spec):
     if spec.style == "frame":
         picture = canvas.Canvas(spec.width, spec.height, (0, 0, 0, 0))
         picture.outline(3, colour)
-        picture.label(spec.name, colour)
+        picture.label(spec.name, colour, largest=2)  # small, so the frame's contents stay visible
         return picture
     picture = canvas.Canvas(spec.width, spec.height, colour)
     if spec.style == "digits":

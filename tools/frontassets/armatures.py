@@ -156,6 +156,7 @@ def _skin_sheet(name, table, box):
 
 def fireflies():
     glow = (-8, -8, 16, 16)
+    images.need("b0312.png", glow[2], glow[3], colour=(250, 240, 150))
     # File order "1".."4": the night decor's star nodes play index 0, a slow soft twinkle.
     animations = []
     for number, frames in (("1", 60), ("2", 50), ("3", 40), ("4", 30)):

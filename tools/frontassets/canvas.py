@@ -35,23 +35,25 @@ class Canvas:
                     if bit == "1":
                         self.fill_rect(left + col * scale, y + row * scale, scale, scale, rgba)
 
-    def label(self, text, rgba):
-        """Draws text centred, as large as fits; long names are cut into lines; nothing when it cannot fit."""
+    def label(self, text, rgba, largest=4):
+        """Draws text centred, as large as fits, cut into lines where that lets it grow; nothing when
+        it cannot fit at all."""
         margin = 3
         room_w, room_h = self.width - 2 * margin, self.height - 2 * margin
-        per_line = max(1, (room_w + 1) // font.ADVANCE)
-        lines = [text[i:i + per_line] for i in range(0, len(text), per_line)]
-        line_h = font.GLYPH_HEIGHT + 2
-        if len(lines) * line_h - 2 > room_h:
+        for scale in range(largest, 0, -1):
+            per_line = (room_w + scale) // (font.ADVANCE * scale)
+            if per_line < 1:
+                continue
+            lines = [text[i:i + per_line] for i in range(0, len(text), per_line)]
+            line_h = (font.GLYPH_HEIGHT + 2) * scale
+            total_h = len(lines) * line_h - 2 * scale
+            if total_h > room_h or (len(lines) > 1 and per_line < 4):
+                continue
+            top = (self.height - total_h) // 2
+            for number, line in enumerate(lines):
+                left = (self.width - font.text_width(line, scale)) // 2
+                self.draw_text(line, left, top + number * line_h, scale, rgba)
             return
-        longest = max(len(line) for line in lines)
-        scale = max(1, min(room_w // max(1, font.text_width("x" * longest)),
-                           (room_h + 2) // (len(lines) * line_h), 8))
-        total_h = (len(lines) * line_h - 2) * scale
-        top = (self.height - total_h) // 2
-        for number, line in enumerate(lines):
-            left = (self.width - font.text_width(line, scale)) // 2
-            self.draw_text(line, left, top + number * line_h * scale, scale, rgba)
 
     def rgb_rows(self):
         """Rows of RGB bytes (alpha dropped), for encoders without transparency."""

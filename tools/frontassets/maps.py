@@ -88,18 +88,23 @@ STAR_TAGS = [10027, 10028, 10029]
 STAR_PLACES = [(250, 600), (600, 640), (950, 575)]
 
 
-def _sprite(tag, pos, picture, size, z, scale=1):
-    images.need(picture, size[0], size[1])
+def _sprite(tag, pos, picture, size, z, scale=1, colour=None):
+    images.need(picture, size[0], size[1], colour=colour)
     return {"tag": tag, "pos": list(pos), "z": z, "visible": True, "scale": scale, "rotation": 0,
             "opacity": 255, "sprite": picture}
+
+
+SKY_COLOURS = {"map0001_sky_day.png": (150, 200, 240), "map0001_sky_night.png": (20, 24, 64)}
 
 
 def _scenery(sky):
     # The sky picture is drawn at half size and scaled 2 to cover the whole map.
     ground_top = (TOWN_ROWS - GROUND_ROW) * TILE
     return [
-        _sprite(1, (MAP_WIDTH // 2, MAP_HEIGHT // 2), sky, (MAP_WIDTH // 2, MAP_HEIGHT // 2), 0, 2),
-        _sprite(2, (MAP_WIDTH // 2, ground_top + 110), "map0001_hills.png", (MAP_WIDTH, 220), 1),
+        _sprite(1, (MAP_WIDTH // 2, MAP_HEIGHT // 2), sky, (MAP_WIDTH // 2, MAP_HEIGHT // 2), 0, 2,
+                SKY_COLOURS[sky]),
+        _sprite(2, (MAP_WIDTH // 2, ground_top + 110), "map0001_hills.png", (MAP_WIDTH, 220), 1,
+                colour=(70, 130, 80)),
         _sprite(3, (300, ground_top + 110), "map0001_house1.png", (260, 220), 2),
         _sprite(4, (760, ground_top + 130), "map0001_house2.png", (300, 260), 2),
         _sprite(5, (1060, ground_top + 100), "map0001_tree.png", (120, 200), 2),

@@ -16,7 +16,7 @@ MENU_BAR_PICTURES = ["u00_locked.png", "u00_locked.png", "u00_locked.png", "u00_
 
 
 def menu_bar():
-    buttons = [button("Button_%d" % i, MENU_BAR_TAGS[i], (220 + 90 * i, 50), MENU_BAR_PICTURES[i],
+    buttons = [button("Button_%d" % i, MENU_BAR_TAGS[i], (200 + 88 * i, 50), MENU_BAR_PICTURES[i],
                       (150, 150)) for i in range(7)]
     return root(buttons)
 
@@ -158,10 +158,10 @@ def battle_ready():
     for slot, item_id in enumerate(BATTLE_ITEM_IDS):
         x = 115 + 114 * slot
         slots.append(button("button_%d" % (2 + slot), 14 + 6 * slot, (x, 140), "u26_item%d.png" % item_id,
-                            (36, 36), scale=2))
-        slots.append(image("subImage_%d" % (8 + 3 * slot), (x + 28, 168), "u26_selected.png", (24, 24),
+                            (40, 40), scale=2))
+        slots.append(image("subImage_%d" % (8 + 3 * slot), (x + 32, 172), "u26_selected.png", (24, 24),
                            visible=False))
-        slots.append(atlas("subAtlasLabel_%d" % slot, (x + 22, 110), "0", "u26_digits.png", (12, 16)))
+        slots.append(atlas("subAtlasLabel_%d" % slot, (x + 26, 88), "0", "u26_digits.png", (12, 16)))
     return root([
         image("Image_0", (400, 142), "u26_window.png", (800, 284)),
         button("button_0", 2, (90, 255), "u26_tab_items.png", (140, 44), scale=1),
