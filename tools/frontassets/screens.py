@@ -96,8 +96,9 @@ def world_map_top():
         image("Image_3", (620, 450), "u05_nameplate.png", (140, 40)),
         text_field("textField_0", (620, 450), "", 20),
         button("Button_0", 3, (765, 440), "u05_draw.png", (120, 120)),
-        button("Button_1", 0, (765, 370), "u05_godequip.png", (120, 120)),
-        button("Button_2", 6, (765, 300), "u05_shop.png", (120, 120)),
+        # Tags 0 and 6 are kept hidden by the panel; hidden here too, so they never flash in.
+        button("Button_1", 0, (765, 370), "u05_godequip.png", (120, 120), visible=False),
+        button("Button_2", 6, (765, 300), "u05_shop.png", (120, 120), visible=False),
         button("Button_3", 9, (530, 450), "u05_left.png", (80, 80)),
         button("Button_4", 10, (710, 450), "u05_right.png", (80, 80)),
         button("Button_5", 11, (560, 405), "u05_tab_normal.png", (120, 60)),
