@@ -1,5 +1,5 @@
-// Every committed content file must at least parse, and every picture or armature file that
-// a layout, armature or decor file names must be committed too, whoever authored the file.
+// Every committed content file must parse and load, whoever authored it, and name only files
+// that are committed too.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/armature/ArmatureReader.h"
+#include "engine/decor/DecorReader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/validate/AssetValidator.h"
 
 namespace fs = std::filesystem;
 
@@ -37,32 +43,6 @@ std::vector<fs::path> filesWithExtensions(const fs::path& folder, const std::set
   return found;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool isCommittedPicture(const std::string& name) {
-  return fs::exists(kAssets / "images" / name) || fs::exists(kAssets / "maps" / name);
-}
-
-// Collects every picture name and armature file that a content document refers to.
-void collectReferences(const rapidjson::Value& value, std::set<std::string>& pictures,
-                       std::set<std::string>& armatureFiles) {
-  if (value.IsString()) {
-    std::string text = value.GetString();
-    if (endsWith(text, ".png") || endsWith(text, ".jpg")) pictures.insert(text);
-  } else if (value.IsArray()) {
-    for (const auto& item : value.GetArray()) collectReferences(item, pictures, armatureFiles);
-  } else if (value.IsObject()) {
-    auto armature = value.FindMember("armature");
-    if (armature != value.MemberEnd() && armature->value.IsObject() && armature->value.HasMember("file") &&
-        armature->value["file"].IsString()) {
-      armatureFiles.insert(std::string(armature->value["file"].GetString()) + ".ExportJson");
-    }
-    for (const auto& member : value.GetObject()) collectReferences(member.value, pictures, armatureFiles);
-  }
-}
-
 TEST(AssetFiles, EveryJsonDocumentParses) {
   std::vector<fs::path> documents = filesWithExtensions(kAssets, {".json", ".ExportJson"});
   ASSERT_FALSE(documents.empty());
@@ -73,26 +53,41 @@ TEST(AssetFiles, EveryJsonDocumentParses) {
   }
 }
 
-TEST(AssetFiles, ContentNamesOnlyCommittedPicturesAndArmatures) {
-  std::set<std::string> pictures, armatureFiles;
-  for (const char* folder : {"ui", "armatures", "maps"}) {
-    for (const fs::path& path : filesWithExtensions(kAssets / folder, {".json", ".ExportJson"})) {
-      rapidjson::Document document;
-      document.Parse(readText(path).c_str());
-      if (!document.HasParseError()) collectReferences(document, pictures, armatureFiles);
-    }
+// Every layout, armature, map and decor file must load through the engine's own readers, and
+// every picture, tileset picture and armature file it names must be committed.
+TEST(AssetFiles, EveryContentFileLoadsAndNamesOnlyCommittedFiles) {
+  engine::FileUtils::getInstance().setAssetRoot(kAssets.string());
+  engine::AssetValidator validator;
+  std::size_t files = 0;
+  for (const fs::path& path : filesWithExtensions(kAssets / "ui", {".json"})) {
+    validator.requireLayout(path.filename().string());
+    ++files;
   }
-  ASSERT_FALSE(pictures.empty());
-  for (const std::string& picture : pictures) {
-    EXPECT_TRUE(isCommittedPicture(picture)) << picture << " is named but not committed";
+  for (const fs::path& path : filesWithExtensions(kAssets / "armatures", {".ExportJson"})) {
+    std::optional<std::vector<engine::ArmatureDataPtr>> armatures = engine::ArmatureReader::readFile(path.filename().string());
+    ASSERT_TRUE(armatures) << path;
+    for (const engine::ArmatureDataPtr& armature : *armatures) validator.requireArmature(path.filename().string(), armature->name);
+    ++files;
   }
-  for (const std::string& file : armatureFiles) {
-    EXPECT_TRUE(fs::exists(kAssets / "armatures" / file)) << file << " is named by a decor file but not committed";
+  for (const fs::path& path : filesWithExtensions(kAssets / "maps", {".tmx"})) {
+    validator.requireMap(path.filename().string());
+    ++files;
   }
+  for (const fs::path& path : filesWithExtensions(kAssets / "maps", {".json"})) {
+    std::optional<engine::DecorDesc> decor = engine::DecorReader::readFile(path.filename().string());
+    ASSERT_TRUE(decor) << path;
+    validator.requireDecorNode(path.filename().string(), decor->tag);
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+  std::string problems;
+  for (const std::string& problem : validator.validate()) problems += "\n  " + problem;
+  EXPECT_TRUE(problems.empty()) << problems;
+  engine::FileUtils::getInstance().clearSearchPaths();
 }
 
-// A map must be orthogonal, keep its tilesets inside (with their pictures committed) and give
-// every CSV layer exactly width x height cells; every room map needs its block layer.
+// Our maps keep to one form that Tiled writes and reads back unchanged: orthogonal, tilesets
+// embedded (with their pictures beside the map), CSV layers; every map has its block layer.
 TEST(AssetFiles, EveryMapIsAnOrthogonalCsvMapWithABlockLayer) {
   std::vector<fs::path> maps = filesWithExtensions(kAssets / "maps", {".tmx"});
   ASSERT_FALSE(maps.empty());
@@ -104,18 +99,12 @@ TEST(AssetFiles, EveryMapIsAnOrthogonalCsvMapWithABlockLayer) {
     EXPECT_STREQ(map.attribute("orientation").value(), "orthogonal");
     for (pugi::xml_node tileset : map.children("tileset")) {
       EXPECT_TRUE(tileset.attribute("source").empty()) << "tilesets are embedded";
-      EXPECT_TRUE(isCommittedPicture(tileset.child("image").attribute("source").value()));
+      EXPECT_TRUE(fs::exists(path.parent_path() / tileset.child("image").attribute("source").value()));
     }
     bool hasBlock = false;
     for (pugi::xml_node layer : map.children("layer")) {
       hasBlock = hasBlock || std::string(layer.attribute("name").value()) == "block";
-      pugi::xml_node data = layer.child("data");
-      EXPECT_STREQ(data.attribute("encoding").value(), "csv");
-      std::string cells = data.text().get();
-      std::size_t commas = 0;
-      for (char c : cells) commas += c == ',';
-      EXPECT_EQ(commas + 1, layer.attribute("width").as_ullong() * layer.attribute("height").as_ullong())
-          << "layer " << layer.attribute("name").value();
+      EXPECT_STREQ(layer.child("data").attribute("encoding").value(), "csv") << layer.attribute("name").value();
     }
     EXPECT_TRUE(hasBlock);
   }

@@ -37,7 +37,8 @@ def export(*armatures):
     return {"armatures": list(armatures), "fps": FPS}
 
 
-HIDDEN = (0, 0, 0, 0, 0)
+NO_BOX = (0, 0, 0, 0)
+HIDDEN = (0,) + NO_BOX  # a box key that shows nothing from frame 0 on
 
 
 def _only(shown, all_bones):
@@ -58,8 +59,8 @@ def opening():
         animation("opening", 90, False, boxes={
             "logo": [(0, -21, 8, 42, 16), (15, -105, 4, 210, 80), (30, -210, 0, 420, 160)],
             "tap": [HIDDEN]}),
-        animation("standby", 60, True, boxes={"tap": [(0,) + tap, (40,) + HIDDEN]}),
-        animation("click", 30, False, boxes={"tap": [(0, -132, -124, 264, 44), (8,) + tap, (16,) + HIDDEN]}),
+        animation("standby", 60, True, boxes={"tap": [(0,) + tap, (40,) + NO_BOX]}),
+        animation("click", 30, False, boxes={"tap": [(0, -132, -124, 264, 44), (8,) + tap, (16,) + NO_BOX]}),
     ]))
 
 
@@ -174,11 +175,11 @@ def touch_marks():
         bone("pad", pad, ["uibattle_pad.png"]),
     ], [
         animation("release", 20, False, 0, boxes=_only(
-            {"mark": [(0,) + mark, (8, -32, -32, 64, 64), (16, -40, -40, 80, 80), (19,) + HIDDEN]}, all_bones)),
+            {"mark": [(0,) + mark, (8, -32, -32, 64, 64), (16, -40, -40, 80, 80), (19,) + NO_BOX]}, all_bones)),
         animation("draw", 30, True, 0, boxes=_only({"mark": [(0,) + mark, (15, -28, -28, 56, 56)]}, all_bones)),
         animation("pad", 60, True, 0, boxes=_only({"pad": [(0,) + pad]}, all_bones)),
         animation("fallow", 18, False, 0, boxes=_only(
-            {"mark": [(0,) + mark, (6, -16, -16, 32, 32), (12, -8, -8, 16, 16), (17,) + HIDDEN]}, all_bones)),
+            {"mark": [(0,) + mark, (6, -16, -16, 32, 32), (12, -8, -8, 16, 16), (17,) + NO_BOX]}, all_bones)),
     ]))
 
 

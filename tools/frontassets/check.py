@@ -45,6 +45,11 @@ def armature_problems(file_name, document):
             if bones.get(bone, {}).get("displays") != table:
                 problems.append("%s: bone %s of %s lacks its skins in order" % (file_name, bone, armature_name))
         for animation in entry["animations"]:
+            for bone, keys in animation.get("boxes", {}).items():
+                frames = [key[0] for key in keys]
+                if (bone not in bones or any(len(key) != 5 or key[3] < 0 or key[4] < 0 for key in keys)
+                        or frames != sorted(set(frames)) or not 0 <= frames[-1] < animation["frames"]):
+                    problems.append("%s: boxes of %s in %s are malformed" % (file_name, bone, animation["name"]))
             for event in animation.get("events", []):
                 if not 0 <= event["frame"] < animation["frames"] or event["bone"] not in bones:
                     problems.append("%s: event %s of %s is out of place" % (file_name, event["name"], animation["name"]))
