@@ -2,6 +2,7 @@
 """Writes the front-end content: layouts (ui/), armatures (armatures/), the town map and its decor (maps/).
 
 Usage: tools/gen_front_assets.py [--out ASSETS_DIR]   (default: the repository's assets/)
+       tools/gen_front_assets.py --names              (prints the names the code looks up, per file)
 """
 
 import argparse
@@ -56,11 +57,32 @@ def build():
     return files, problems
 
 
+def print_names():
+    for file_name, (_, required) in sorted(screens.SCREENS.items()):
+        print(file_name)
+        for name, kind, tag in required:
+            print(("  %-16s %-10s %s" % (name, kind, "" if tag is None else "tag %d" % tag)).rstrip())
+    for file_name, entries in sorted(armatures.REQUIRED.items()):
+        print(file_name)
+        for armature_name, animations, bones, skins in entries:
+            print("  armature %s" % armature_name)
+            if animations:
+                print("    animations: " + ", ".join(animations))
+            if bones or skins:
+                print("    bones: " + ", ".join(list(bones) + ["%s (%d skins)" % (b, len(t)) for b, t in skins.items()]))
+    print("map0001.tmx\n  layers: base, ladder, block (hidden); block row %d carries \"ground\"" % maps.GROUND_ROW)
+    print("map0002.json\n  star nodes %s with \"b0312\" components" % ", ".join(map(str, maps.STAR_TAGS)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     default_out = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
     parser.add_argument("--out", default=default_out)
+    parser.add_argument("--names", action="store_true", help="print the name lists instead of writing")
     args = parser.parse_args()
+    if args.names:
+        print_names()
+        return 0
     files, problems = build()
     if problems:
         for problem in problems:
