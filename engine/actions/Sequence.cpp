@@ -1,0 +1,59 @@
+#include "engine/actions/Sequence.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Sequence::Sequence(const Vector<FiniteTimeAction*>& actions) : ActionInterval(0), actions_(actions) {
+  for (FiniteTimeAction* action : actions_) duration_ += action->getDuration();
+}
+
+Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
+  Vector<FiniteTimeAction*> list;
+  return collect(actions, "Sequence", list) ? create(list) : nullptr;
+}
+
+Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
+  bool valid = !actions.empty();
+  if (!valid) logError("Sequence: empty list of actions");
+  return valid ? autoreleasedOrNull(new Sequence(actions), true) : nullptr;
+}
+
+void Sequence::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  current_ = 0;
+  actions_.at(0)->startWithTarget(target);
+  currentStarted_ = true;
+}
+
+void Sequence::stop() {
+  if (currentStarted_ && current_ < actions_.size()) actions_.at(current_)->stop();
+  currentStarted_ = false;
+  ActionInterval::stop();
+}
+
+double Sequence::step(double dt) {
+  elapsed_ += dt;
+  double left = dt;
+  while (current_ < actions_.size()) {
+    FiniteTimeAction* action = actions_.at(current_);
+    if (!currentStarted_) {
+      action->startWithTarget(target_);
+      currentStarted_ = true;
+    }
+    left = action->step(left);
+    // A call-back may have stopped this sequence.
+    if (!target_) return 0;
+    if (!action->isDone()) return 0;
+    action->stop();
+    currentStarted_ = false;
+    ++current_;
+  }
+  return left;
+}
+
+bool Sequence::isDone() const { return started_ && current_ >= actions_.size(); }
+
+void Sequence::update(float progress) { seek(progress); }
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/actions/Spawn.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Spawn::Spawn(const Vector<FiniteTimeAction*>& actions) : ActionInterval(0), actions_(actions) {
+  for (FiniteTimeAction* action : actions_) duration_ = std::max(duration_, action->getDuration());
+}
+
+Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
+  Vector<FiniteTimeAction*> list;
+  return collect(actions, "Spawn", list) ? create(list) : nullptr;
+}
+
+Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
+  bool valid = !actions.empty();
+  if (!valid) logError("Spawn: empty list of actions");
+  return valid ? autoreleasedOrNull(new Spawn(actions), true) : nullptr;
+}
+
+void Spawn::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  for (FiniteTimeAction* action : actions_) action->startWithTarget(target);
+}
+
+void Spawn::stop() {
+  for (FiniteTimeAction* action : actions_) {
+    if (action->getTarget()) action->stop();
+  }
+  ActionInterval::stop();
+}
+
+double Spawn::step(double dt) {
+  elapsed_ += dt;
+  bool allDone = true;
+  for (FiniteTimeAction* action : actions_) {
+    if (!action->getTarget()) continue;  // finished earlier
+    action->step(dt);
+    if (!target_) return 0;
+    if (action->isDone()) {
+      action->stop();
+    } else {
+      allDone = false;
+    }
+  }
+  return allDone ? std::max(0.0, elapsed_ - duration_) : 0.0;
+}
+
+bool Spawn::isDone() const {
+  if (!started_) return false;
+  for (FiniteTimeAction* action : actions_) {
+    if (action->getTarget()) return false;
+  }
+  return true;
+}
+
+void Spawn::update(float progress) { seek(progress); }
+
+}  // namespace engine

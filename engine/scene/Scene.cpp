@@ -1,0 +1,19 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() {
+  Scene* scene = new Scene();
+  return autoreleasedOrNull(scene, scene->init());
+}
+
+bool Scene::init() {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(Director::getInstance().getWinSize());
+  return true;
+}
+
+}  // namespace engine

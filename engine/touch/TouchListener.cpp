@@ -1,0 +1,7 @@
+#include "engine/touch/TouchListener.h"
+
+namespace engine {
+
+TouchListener* TouchListener::create() { return autoreleasedOrNull(new TouchListener(), true); }
+
+}  // namespace engine
