@@ -1,0 +1,34 @@
+#pragma once
+// The small free helpers every screen and actor stands on: the random and clock draws (both go
+// through engine::Platform, so tests script them), the element factor, the per-frame step of a
+// velocity and the bone-box placement used by every hit test.
+
+#include <cstdint>
+
+#include "data/Geometry.h"
+
+// Uniform in [lo, hi], both ends included, from one draw of the platform's random source. A
+// range given backwards (hi < lo) is a caller's fault: it logs and returns lo without a draw.
+int getRandom(int lo, int hi);
+
+// Wall-clock milliseconds kept to 32 bits; waits compare differences (now - start), which stay
+// right across the wrap.
+int32_t getCurrentTime();
+
+// Element damage factor of an attack: 0 beats 2, 2 beats 1, 1 beats 0, 3 and 4 beat each other.
+// Strong: (100 + both forces) / 100; weak: (100 - defender's force) / 100; otherwise 1; an
+// attacker element outside 0..4 gives 0.
+float getEleRelationship(int attackerEle, int attackerEleForce, int defenderEle, int defenderEleForce);
+
+// Displacement over one frame: velocity (px/s) times the frame time (s).
+Vec2 getStepVelocity(Vec2 velocity, float dt);
+
+// A bone's display box (armature space, facing right) placed at position for a facing: 1 right,
+// 0 left (mirrored about the position); any other facing gives the empty rectangle.
+Rect getBoundingBoxCollisionOfDirection(int facing, Rect box, Vec2 position);
+
+// The centre half of the placed box: origin moved in by a quarter of its size, size halved.
+Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, Rect box, Vec2 position);
+
+// True when a is no wider and no taller than b; positions are ignored.
+bool checkRectAIsLessThanRectB(Rect a, Rect b);
