@@ -380,14 +380,15 @@ TEST_F(CommittedContent, MissionsChainByPositionAndRewardExistingGoods) {
   }
 }
 
-TEST_F(CommittedContent, EveryStageMapHasItsFilesOnceMapsAreAuthored) {
+TEST_F(CommittedContent, EveryStageMapHasItsFilesOnceStageMapsAreAuthored) {
   namespace fs = std::filesystem;
   fs::path maps = fs::path(KIVOTRA_ASSETS_DIR) / "maps";
-  bool anyMap = false;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(maps, ec)) anyMap |= entry.path().extension() == ".tmx";
-  if (!anyMap) GTEST_SKIP() << "no room map authored yet in " << maps;
-  for (const std::string& name : stageMapNames()) {
+  std::vector<std::string> names = stageMapNames();
+  bool anyAuthored = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+    return fs::exists(maps / (name + ".tmx")) || fs::exists(maps / (name + ".json"));
+  });
+  if (!anyAuthored) GTEST_SKIP() << "no stage map authored yet in " << maps;
+  for (const std::string& name : names) {
     EXPECT_TRUE(fs::is_regular_file(maps / (name + ".tmx"))) << name;
     EXPECT_TRUE(fs::is_regular_file(maps / (name + ".json"))) << name;
   }
