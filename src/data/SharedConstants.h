@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "data/Geometry.h"
+#include "engine/base/Vec2.h"
 
 inline constexpr std::array<const char*, 4> mapVectorKey = {"map1Vector", "map2Vector", "map3Vector", "map4Vector"};
 
@@ -101,11 +101,11 @@ inline constexpr SkinImageTable<20> weaponImage20(20001, ".png");
 inline constexpr SkinImageTable<20> weaponImage20b(20001, "_1.png");
 
 // Fall acceleration, px/s^2.
-inline constexpr Vec2 gravityVec = {0.0f, -1200.0f};
+inline constexpr engine::Vec2 gravityVec{0.0f, -1200.0f};
 
 // Walk-in tiles of a room: the lead hero is placed at 1 and walks to 2 (1 s); the partner is
 // placed at 3 and walks to 4 (2 s).
-inline constexpr Vec2 bunshinOffset1 = {-5.0f, 50.0f};
-inline constexpr Vec2 bunshinOffset2 = {10.0f, 50.0f};
-inline constexpr Vec2 bunshinOffset3 = {-10.0f, 50.0f};
-inline constexpr Vec2 bunshinOffset4 = {5.0f, 50.0f};
+inline constexpr engine::Vec2 bunshinOffset1{-5.0f, 50.0f};
+inline constexpr engine::Vec2 bunshinOffset2{10.0f, 50.0f};
+inline constexpr engine::Vec2 bunshinOffset3{-10.0f, 50.0f};
+inline constexpr engine::Vec2 bunshinOffset4{5.0f, 50.0f};

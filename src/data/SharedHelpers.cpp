@@ -32,18 +32,24 @@ float getEleRelationship(int attackerEle, int attackerEleForce, int defenderEle,
   return static_cast<float>(percent) / 100.0f;
 }
 
-Vec2 getStepVelocity(Vec2 velocity, float dt) { return {velocity.x * dt, velocity.y * dt}; }
+engine::Vec2 getStepVelocity(const engine::Vec2& velocity, float dt) { return velocity * dt; }
 
-Rect getBoundingBoxCollisionOfDirection(int facing, Rect box, Vec2 position) {
-  if (facing == 1) return {position.x + box.x, position.y + box.y, box.width, box.height};
-  if (facing == 0) return {position.x - (box.x + box.width), position.y + box.y, box.width, box.height};
+engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position) {
+  const engine::Vec2& origin = box.origin;
+  const engine::Size& size = box.size;
+  if (facing == 1) return {position.x + origin.x, position.y + origin.y, size.width, size.height};
+  if (facing == 0) return {position.x - (origin.x + size.width), position.y + origin.y, size.width, size.height};
   return {};
 }
 
-Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, Rect box, Vec2 position) {
+engine::Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box,
+                                                           const engine::Vec2& position) {
   if (facing != 0 && facing != 1) return {};
-  Rect placed = getBoundingBoxCollisionOfDirection(facing, box, position);
-  return {placed.x + placed.width / 4.0f, placed.y + placed.height / 4.0f, placed.width / 2.0f, placed.height / 2.0f};
+  engine::Rect placed = getBoundingBoxCollisionOfDirection(facing, box, position);
+  return {placed.origin.x + placed.size.width / 4.0f, placed.origin.y + placed.size.height / 4.0f,
+          placed.size.width / 2.0f, placed.size.height / 2.0f};
 }
 
-bool checkRectAIsLessThanRectB(Rect a, Rect b) { return a.width <= b.width && a.height <= b.height; }
+bool checkRectAIsLessThanRectB(const engine::Rect& a, const engine::Rect& b) {
+  return a.size.width <= b.size.width && a.size.height <= b.size.height;
+}

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "data/Geometry.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
 
 // Uniform in [lo, hi], both ends included, from one draw of the platform's random source. A
 // range given backwards (hi < lo) is a caller's fault: it logs and returns lo without a draw.
@@ -21,14 +22,15 @@ int32_t getCurrentTime();
 float getEleRelationship(int attackerEle, int attackerEleForce, int defenderEle, int defenderEleForce);
 
 // Displacement over one frame: velocity (px/s) times the frame time (s).
-Vec2 getStepVelocity(Vec2 velocity, float dt);
+engine::Vec2 getStepVelocity(const engine::Vec2& velocity, float dt);
 
 // A bone's display box (armature space, facing right) placed at position for a facing: 1 right,
 // 0 left (mirrored about the position); any other facing gives the empty rectangle.
-Rect getBoundingBoxCollisionOfDirection(int facing, Rect box, Vec2 position);
+engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position);
 
 // The centre half of the placed box: origin moved in by a quarter of its size, size halved.
-Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, Rect box, Vec2 position);
+engine::Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box,
+                                                           const engine::Vec2& position);
 
 // True when a is no wider and no taller than b; positions are ignored.
-bool checkRectAIsLessThanRectB(Rect a, Rect b);
+bool checkRectAIsLessThanRectB(const engine::Rect& a, const engine::Rect& b);

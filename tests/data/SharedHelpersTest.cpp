@@ -92,16 +92,18 @@ TEST(GetEleRelationship, FactorsOfEveryKindOfPair) {
 }
 
 TEST(GetStepVelocity, ScalesByTheFrameTime) {
-  Vec2 step = getStepVelocity({600.0f, -1200.0f}, 1.0f / 60.0f);
+  engine::Vec2 step = getStepVelocity({600.0f, -1200.0f}, 1.0f / 60.0f);
   EXPECT_FLOAT_EQ(step.x, 10.0f);
   EXPECT_FLOAT_EQ(step.y, -20.0f);
 }
 
+using engine::Rect;
+
 void expectRect(const Rect& actual, const Rect& expected) {
-  EXPECT_FLOAT_EQ(actual.x, expected.x);
-  EXPECT_FLOAT_EQ(actual.y, expected.y);
-  EXPECT_FLOAT_EQ(actual.width, expected.width);
-  EXPECT_FLOAT_EQ(actual.height, expected.height);
+  EXPECT_FLOAT_EQ(actual.origin.x, expected.origin.x);
+  EXPECT_FLOAT_EQ(actual.origin.y, expected.origin.y);
+  EXPECT_FLOAT_EQ(actual.size.width, expected.size.width);
+  EXPECT_FLOAT_EQ(actual.size.height, expected.size.height);
 }
 
 TEST(BoundingBoxCollision, PlacesMirrorsAndHalvesByFacing) {
@@ -110,7 +112,7 @@ TEST(BoundingBoxCollision, PlacesMirrorsAndHalvesByFacing) {
     Rect whole, centreHalf;
   };
   const Rect box{10, 0, 20, 40};
-  const Vec2 position{100, 50};
+  const engine::Vec2 position{100, 50};
   const Case cases[] = {
       {1, {110, 50, 20, 40}, {115, 60, 10, 20}},
       {0, {70, 50, 20, 40}, {75, 60, 10, 20}},
