@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/ExactFit.h"
 #include "engine/render/SnapshotWriter.h"
+#include "engine/shell/DirectorHost.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
 #include "engine/shell/RunnerOptions.h"
@@ -34,34 +35,9 @@ std::string defaultSaveDir() {
   return home ? std::string(home) + "/.local/share/kivotra" : std::string("./kivotra-save");
 }
 
-// What is on screen now, for the window and for snapshots. Until the game's start-up is wired
-// in there is no running scene, so frames are empty.
-void drawRunningScene(engine::DrawList& list) { list.clear(); }
-
-// Until the game's start-up is wired in, the runner drives an empty frame loop and reports input.
-class EmptyHost : public engine::ShellHost {
- public:
-  void touchDown(int id, float x, float y) override { engine::log("touch down %d (%.0f, %.0f)", id, x, y); }
-  void touchMove(int, float, float) override {}
-  void touchUp(int id, float x, float y) override { engine::log("touch up %d (%.0f, %.0f)", id, x, y); }
-  void enterBackground() override { engine::log("enter background"); }
-  void enterForeground() override { engine::log("enter foreground"); }
-  void shot(const std::string& name) override {
-    if (snapshots) {
-      snapshots->shot(name);
-    } else {
-      engine::log("shot %s skipped: %s", name.c_str(), noShotsReason.c_str());
-    }
-  }
-  void frame(double) override { ++frames; }
-  uint64_t frames = 0;
-  engine::SnapshotWriter* snapshots = nullptr;  // null when snapshots cannot be written
-  std::string noShotsReason = "no --shots folder was given";
-};
-
 #if KIVOTRA_HAS_DRAWING
 // Plays in a window when that is possible; false when it is not, after saying why.
-bool playInWindow(const engine::RunnerOptions& options, EmptyHost& host) {
+bool playInWindow(const engine::RunnerOptions& options, engine::DirectorHost& host) {
   if (!engine::DesktopWindow::displayPresent()) {
     std::printf("kivotra: no display found; running the headless demo\n");
     return false;
@@ -75,7 +51,7 @@ bool playInWindow(const engine::RunnerOptions& options, EmptyHost& host) {
     return false;
   }
   engine::Platform::setClock(std::make_shared<engine::SystemClock>());
-  engine::WindowLoop loop(*window, *renderer, host, drawRunningScene);
+  engine::WindowLoop loop(*window, *renderer, host, engine::DirectorHost::drawScreen);
   uint64_t ran = loop.run(options.frames.value_or(UINT64_MAX));
   std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
   return true;
@@ -134,25 +110,29 @@ int main(int argc, char** argv) {
   engine::Platform::setClock(clock);
   engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(options.seed));
 
-  EmptyHost host;
+  // Until the game's start-up is wired in, no scene runs: the frames are empty and black.
+  engine::DirectorHost host;
+  std::string noShotsReason = "no --shots folder was given";
   // Scripted runs stay on the simulated clock so they replay exactly; the window takes live input.
   const bool scripted = !options.scriptPath.empty() || !options.shotsDir.empty();
   if (!options.headless && scripted) std::printf("kivotra: scripted runs are headless\n");
 #if KIVOTRA_HAS_DRAWING
   if (!options.headless && !scripted && playInWindow(options, host)) return 0;
   std::unique_ptr<engine::Renderer> renderer;
-  if (!options.shotsDir.empty()) renderer = engine::SoftwareRenderer::create();
-  if (!renderer) host.noShotsReason = options.shotsDir.empty() ? host.noShotsReason : "the drawing backend could not start";
+  if (!options.shotsDir.empty()) {
+    renderer = engine::SoftwareRenderer::create();
+    if (!renderer) noShotsReason = "the drawing backend could not start";
+  }
 #else
   if (!options.headless && !scripted) std::printf("kivotra: no drawing backend in this build; running the headless demo\n");
   std::unique_ptr<engine::Renderer> renderer;
-  host.noShotsReason = "this build has no drawing backend";
+  if (!options.shotsDir.empty()) noShotsReason = "this build has no drawing backend";
 #endif
   std::unique_ptr<engine::SnapshotWriter> snapshots;
   if (renderer && !options.shotsDir.empty()) {
-    snapshots = std::make_unique<engine::SnapshotWriter>(*renderer, options.shotsDir, drawRunningScene);
-    host.snapshots = snapshots.get();
+    snapshots = std::make_unique<engine::SnapshotWriter>(*renderer, options.shotsDir, engine::DirectorHost::drawScreen);
   }
+  host.setSnapshots(snapshots.get(), noShotsReason);
   engine::HeadlessRunner runner(host, clock, events);
   uint64_t ran = runner.run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));
   std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
