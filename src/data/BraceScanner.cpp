@@ -58,9 +58,17 @@ std::vector<int> BraceScanner::readGroups(std::string_view text, int groups, int
   result.reserve(static_cast<size_t>(groups) * static_cast<size_t>(values));
   std::string_view rest = text;
   for (int g = 0; g < groups; ++g) {
+    // Without a ',' the working text no longer changes, so every later group reads the same
+    // values: copy them instead of scanning the text again for each of them.
+    bool settled = rest.find(',') == npos;
     result.push_back(readFirstValue(rest));
     for (int v = 1; v < values - 1; ++v) result.push_back(readValueUpTo(rest, ','));
     if (values > 1) result.push_back(readValueUpTo(rest, '}'));
+    if (settled) {
+      std::vector<int> last(result.end() - values, result.end());
+      for (int later = g + 1; later < groups; ++later) result.insert(result.end(), last.begin(), last.end());
+      break;
+    }
   }
   return result;
 }

@@ -48,6 +48,19 @@ TEST(BraceScanner, GroupsRepeatTheLastValueWhenTheTextRunsShort) {
   EXPECT_TRUE(BraceScanner::readGroups("{1,2,3}", 0, 3).empty());
 }
 
+TEST(BraceScanner, ManyGroupsWithoutCommasRepeatOneGroup) {
+  // A cut-off text of braces only: every group reads the same values from the unchanging text.
+  std::string braces(200000, '{');
+  braces += "7}";
+  int groups = BraceScanner::countGroups(braces);
+  std::vector<int> values = BraceScanner::readGroups(braces, groups, 3);
+  ASSERT_EQ(values.size(), static_cast<size_t>(groups) * 3);
+  EXPECT_EQ(values.front(), 0);
+  EXPECT_EQ(values.back(), 0);
+  EXPECT_EQ(BraceScanner::readGroups("{5}", 3, 2), (std::vector<int>{5, 0, 5, 0, 5, 0}));
+  EXPECT_EQ(BraceScanner::readGroups("{1,2},{3}", 3, 2), (std::vector<int>{1, 2, 3, 0, 3, 0}));
+}
+
 std::string repeatGroup(const char* groupText, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += (i ? "," : "") + std::string(groupText);
