@@ -1,5 +1,6 @@
 #include "data/Global.h"
 
+#include "data/Property.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -16,7 +17,12 @@ Global* Global::getInstance() {
   return instance;
 }
 
-Global::Global() { engine::log("初始化 global"); }
+Global::Global() : heroProperty1(new Property()), heroProperty2(new Property()) { engine::log("初始化 global"); }
+
+Global::~Global() {
+  delete heroProperty1;
+  delete heroProperty2;
+}
 
 void Global::forget(const CoverScene* object) { clearIfCurrent(coverScene, object); }
 void Global::forget(const GameScene* object) { clearIfCurrent(gameScene, object); }

@@ -21,6 +21,8 @@ class Global {
   static Global* getInstance();
   // Tests make fresh ones to see the state at creation; the game only uses getInstance().
   Global();
+  // Only the instances tests make go away; the game's one Global lives for the whole run.
+  ~Global();
   Global(const Global&) = delete;
   Global& operator=(const Global&) = delete;
 

@@ -1,0 +1,201 @@
+#include "data/Equip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "data/DataBase.h"
+#include "data/EquipLoad.h"
+#include "data/GameData.h"
+#include "data/IntRange.h"
+#include "data/RecordLookup.h"
+#include "data/SaveAccess.h"
+#include "data/SharedHelpers.h"
+#include "data/WeaponEffectLoad.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+// The record's statistics in the order of Equip's statistics.
+constexpr std::array<int StatBonus::*, 12> RECORD_STAT = {
+    &StatBonus::dmg, &StatBonus::mDmg, &StatBonus::pow, &StatBonus::dex, &StatBonus::wis,  &StatBonus::luk,
+    &StatBonus::def, &StatBonus::mDef, &StatBonus::hit, &StatBonus::mHit, &StatBonus::avd, &StatBonus::mAvd};
+
+// Record "effect" values: no bonus, or an id rolled between "minValue" and "maxValue".
+constexpr int EFFECT_NONE = 0;
+constexpr int EFFECT_ROLLED = 1;
+
+// The bonus value of an effect id from the roll v of its "weaponEffect.json" row and the piece's
+// "useLevel" u. Ids without a rule leave the value as it was (changed stays false).
+int64_t effectValueFor(int effectId, int64_t u, int64_t v, bool& changed) {
+  changed = true;
+  if (effectId >= 2 && effectId <= 5) return u * v / 10 + u / 2;
+  if (effectId == 6) {
+    // 100 × v × v can pass the 32-bit range for a large table value; the roll stays within it.
+    int hi = saturateToInt(100 * v * v);
+    return (u / 20 + 1) * int64_t{getRandom(100, hi)};
+  }
+  if (effectId == 7 || effectId == 18) return 10 * v;
+  if (effectId == 17) return 50 * v;
+  if (effectId == 19) return 20 * v;
+  if (effectId >= 8 && effectId <= 16) return v;
+  changed = false;
+  return 0;
+}
+
+}  // namespace
+
+Equip* Equip::create(int equipId) {
+  int64_t highest = 0;
+  for (Equip* piece : GameData::getInstance()->equipList) {
+    if (piece->getID() == equipId) highest = std::max<int64_t>(highest, piece->getMarkID());
+  }
+  auto* piece = new Equip();
+  return engine::autoreleasedOrNull(piece, piece->init(equipId, saturateToInt(highest + 1)));
+}
+
+Equip* Equip::createEquip(int index) {
+  auto* piece = new Equip();
+  return engine::autoreleasedOrNull(piece, piece->init(index));
+}
+
+bool Equip::bindRecord(int equipId) {
+  record_ = findRecordById(*EquipLoad::getInstance(), equipId);
+  return record_ != nullptr;
+}
+
+bool Equip::init(int equipId, int markID) {
+  engine::log("m_id = %d, m_markId = %d", equipId, markID);
+  markID_ = markID;
+  if (!bindRecord(equipId)) return false;
+  initEffect(*record_);
+  updateEquipProperty();
+  return true;
+}
+
+bool Equip::init(int index) {
+  rapidjson::Value* pieces = SaveAccess::gameDataArray("equipVector");
+  if (!pieces || index < 0 || static_cast<rapidjson::SizeType>(index) >= pieces->Size()) {
+    engine::logError("myDB.json: no equipVector entry %d", index);
+    return false;
+  }
+  rapidjson::Value& entry = (*pieces)[static_cast<rapidjson::SizeType>(index)];
+  int equipId = 0;
+  if (!SaveAccess::readInt(entry, "ID", equipId) || !SaveAccess::readInt(entry, "markID", markID_)) {
+    engine::logError("myDB.json: equipVector entry %d has no ID or markID; skipped", index);
+    return false;
+  }
+  if (!bindRecord(equipId)) {
+    engine::logWarning("myDB.json: equipVector entry %d names equipment %d, which equip.json lacks; skipped", index,
+                       equipId);
+    return false;
+  }
+  auto visible = entry.FindMember("isVisible");
+  if (visible != entry.MemberEnd() && visible->value.IsBool()) isVisible_ = visible->value.GetBool();
+  int savedLevel = 0;
+  SaveAccess::readInt(entry, "equip_lv", savedLevel);
+  SaveAccess::readInt(entry, "equip_num", count_);
+  SaveAccess::readInt(entry, "effectID", effectId_);
+  SaveAccess::readInt(entry, "effectValue", effectValue_);
+  effectDisc_.clear();
+  if (savedLevel < 0 || savedLevel > MAX_LEVEL) {
+    // No enhancement reaches such a level; the entry is brought to the level the piece gets.
+    int kept = std::clamp(savedLevel, 0, MAX_LEVEL);
+    engine::logWarning("myDB.json: equipment %d/%d has level %d; it is rebuilt at level %d", equipId, markID_,
+                       savedLevel, kept);
+    savedLevel = kept;
+    entry["equip_lv"].SetInt(kept);
+  }
+  rebuildToLevel(savedLevel);
+  return true;
+}
+
+void Equip::rebuildToLevel(int level) {
+  level_ = 0;
+  updateEquipProperty();
+  for (int step = 1; step <= level; ++step) {
+    level_ = step;
+    updateEquipProperty();
+  }
+}
+
+void Equip::setLv(int level) {
+  level_ = level;
+  rapidjson::Value* entry = SaveAccess::equipEntry(getID(), markID_);
+  if (!entry) return;  // a piece not (yet) owned has no entry to keep in step
+  auto member = entry->FindMember("equip_lv");
+  if (member != entry->MemberEnd()) {
+    member->value.SetInt(level);
+  } else {
+    entry->AddMember("equip_lv", level, DataBase::getInstance()->GetAllocator());
+  }
+  DataBase::getInstance()->upDataDB();
+}
+
+float Equip::getGrowthRate() const {
+  if (level_ <= 6) return 0.1f;
+  if (level_ <= 8) return 0.2f;
+  return 0.3f;
+}
+
+void Equip::applyGrowth(Stat stat) {
+  int& value = stats_[stat];
+  if (level_ == 0) {
+    value = record_->*RECORD_STAT[stat];
+    return;
+  }
+  if (level_ < 0 || value <= 0) return;
+  if (stat == DMG || stat == MDMG) {
+    value = saturateToInt(int64_t{value} + DMG_GROWTH);
+    return;
+  }
+  // The product is rounded to single precision before its ceiling: 10 × 0.1f is then exactly 1,
+  // where a double product would lie a hair above 1 and gain one point more.
+  const float product = static_cast<float>(value) * getGrowthRate();
+  value = saturateToInt(int64_t{value} + static_cast<int64_t>(std::ceil(product)));
+}
+
+void Equip::updateEquipProperty() {
+  setDmg();
+  setMDmg();
+  setPow();
+  setDex();
+  setWis();
+  setLuk();
+  setDef();
+  setMDef();
+  setHit();
+  setMHit();
+  setAvd();
+  setMAvd();
+}
+
+int Equip::getEffectID() const { return record_->effect == EFFECT_ROLLED ? effectId_ : record_->effect; }
+
+void Equip::initEffect(const EquipBase& record) {
+  if (record.effect == EFFECT_NONE) {
+    effectValue_ = 0;
+    effectDisc_.clear();
+    return;
+  }
+  if (record.effect < EFFECT_NONE) return;
+  effectId_ = record.effect == EFFECT_ROLLED ? getRandom(record.minValue, record.maxValue) : record.effect;
+  for (const auto& row : *WeaponEffectLoad::getInstance()) {
+    if (row->effect != effectId_) continue;
+    const int v = getRandom(row->valueMin, row->valueMax);
+    bool changed = false;
+    const int64_t value = effectValueFor(effectId_, record.useLevel, v, changed);
+    if (changed) effectValue_ = saturateToInt(value);
+    effectDisc_ = row->disc;
+    const size_t mark = effectDisc_.find('#');
+    if (mark != std::string::npos) {
+      effectDisc_.replace(mark, 1, std::to_string(effectValue_));
+      break;
+    }
+  }
+}
+
+int Equip::getDungeon(int a, int i) const {
+  if (a < 0 || a >= 3 || i < 0 || i >= 3) return 0;
+  return record_->dungeonArray[static_cast<size_t>(a)][static_cast<size_t>(i)];
+}
