@@ -1,6 +1,7 @@
 #include "engine/armature/ArmatureReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/JsonFields.h"
 
@@ -72,8 +73,9 @@ bool readBoxTracks(JsonFields& fields, const ArmatureData& armature, AnimationDa
       if (!JsonFields::readFloats(key, v, 5) || v[3] < 0 || v[4] < 0) {
         return at.fail("", "expected [frame, x, y, w, h] with w, h >= 0");
       }
-      if (v[0] != static_cast<float>(static_cast<int>(v[0])) || v[0] < 0 || v[0] >= animation.frames) {
-        return at.fail("", "box frame outside 0.." + std::to_string(animation.frames - 1));
+      // Range first: converting a huge frame number to int is itself undefined.
+      if (!(v[0] >= 0 && v[0] < static_cast<float>(animation.frames)) || v[0] != std::floor(v[0])) {
+        return at.fail("", "box frame must be a whole number in 0.." + std::to_string(animation.frames - 1));
       }
       BoxKey box{static_cast<int>(v[0]), {v[1], v[2], v[3], v[4]}};
       if (!track.keys.empty() && box.frame <= track.keys.back().frame) return at.fail("", "box frames must ascend");

@@ -78,7 +78,14 @@ TEST(ArmatureReader, RefusesBadFilesWithTheirPlace) {
        "box frames must ascend"},
       {"{\"armatures\": [{\"name\": \"a\", \"bones\": [{\"name\": \"b\"}], \"animations\": [{\"name\": \"x\","
        " \"frames\": 10, \"boxes\": {\"b\": [[12, 0, 0, 1, 1]]}}]}]}",
-       "box frame outside 0..9"},
+       "box frame must be a whole number in 0..9"},
+      // Found by fuzzing: a frame number too large for int was converted before the range check.
+      {"{\"armatures\": [{\"name\": \"a\", \"bones\": [{\"name\": \"b\"}], \"animations\": [{\"name\": \"x\","
+       " \"frames\": 10, \"boxes\": {\"b\": [[6e33, 0, 0, 1, 1]]}}]}]}",
+       "box frame must be a whole number in 0..9"},
+      {"{\"armatures\": [{\"name\": \"a\", \"bones\": [{\"name\": \"b\"}], \"animations\": [{\"name\": \"x\","
+       " \"frames\": 10, \"boxes\": {\"b\": [[2.5, 0, 0, 1, 1]]}}]}]}",
+       "box frame must be a whole number in 0..9"},
       {"{\"armatures\": [{\"name\": \"a\", \"animations\": [{\"name\": \"x\", \"frames\": 10,"
        " \"boxes\": {\"ghost\": []}}]}]}",
        "boxes.ghost: unknown bone"},
