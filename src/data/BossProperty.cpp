@@ -1,0 +1,5 @@
+#include "data/BossProperty.h"
+
+#include "data/BossLoad.h"
+
+bool BossProperty::bossPropertyInit(int id) { return bind(*BossLoad::getInstance(), id, "enemyboss.json"); }
