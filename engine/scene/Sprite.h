@@ -1,0 +1,45 @@
+#pragma once
+// A picture in the scene graph: the whole file or a sub-rectangle of it, tinted by the node's
+// colour and opacity. Its content size is the size of what it shows.
+
+#include <string>
+
+#include "engine/base/BlendFunc.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+class Sprite : public Node {
+ public:
+  // A sprite with no picture yet (content size 0).
+  static Sprite* create();
+  // Null (logged) when the picture is missing.
+  static Sprite* create(const std::string& file);
+  // `rect` is in the picture's pixels, origin top-left as in image files.
+  static Sprite* create(const std::string& file, const Rect& rect);
+
+  // Shows the whole new picture (rect and content size follow it). A missing picture logs and
+  // leaves the sprite as it was; returns whether the picture changed.
+  bool setTexture(const std::string& file);
+  // Shows a sub-rectangle; the content size becomes the rectangle's size.
+  void setTextureRect(const Rect& rect);
+  const Rect& getTextureRect() const { return textureRect_; }
+  // Null for a sprite with no picture.
+  Texture* getTexture() const { return texture_.get(); }
+
+  void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
+  const BlendFunc& getBlendFunc() const { return blendFunc_; }
+
+ protected:
+  Sprite() = default;
+  bool initWithFile(const std::string& file);
+
+ private:
+  RefPtr<Texture> texture_;
+  Rect textureRect_;
+  BlendFunc blendFunc_;
+};
+
+}  // namespace engine

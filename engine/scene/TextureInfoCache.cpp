@@ -1,0 +1,43 @@
+#include "engine/scene/TextureInfoCache.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb_image.h>
+
+namespace engine {
+
+TextureInfoCache& TextureInfoCache::getInstance() {
+  static TextureInfoCache instance;
+  return instance;
+}
+
+Texture* TextureInfoCache::getTexture(const std::string& file) {
+  std::string path = file.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(file);
+  if (path.empty()) {
+    logError("texture: picture not found: %s", file.c_str());
+    return nullptr;
+  }
+  auto cached = textures_.find(path);
+  if (cached != textures_.end()) return cached->second.get();
+  std::optional<std::string> bytes = FileUtils::getInstance().getStringFromFile(path);
+  int width = 0, height = 0, channels = 0;
+  bool known = bytes && !bytes->empty() &&
+               stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()),
+                                     &width, &height, &channels) != 0;
+  if (!known || width <= 0 || height <= 0) {
+    logError("texture: not a PNG or JPG picture: %s", path.c_str());
+    return nullptr;
+  }
+  RefPtr<Texture> texture(new Texture(file, path, width, height));
+  texture->release();  // the RefPtr holds the only reference
+  textures_[path] = texture;
+  return texture.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Finds pictures on the asset search path and reads their size from the file header (PNG or
+// JPG), once per file. Sprites, labels and the content readers ask it for textures.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+class TextureInfoCache {
+ public:
+  static TextureInfoCache& getInstance();
+
+  // The picture by bare or relative name; null (and one log line) when it is missing or not a
+  // picture we can read.
+  Texture* getTexture(const std::string& file);
+  void clear() { textures_.clear(); }
+
+ private:
+  TextureInfoCache() = default;
+  std::unordered_map<std::string, RefPtr<Texture>> textures_;  // by full path
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureInfoCache.h"
+#include "support/HeadlessFixture.h"
+#include "support/LogCapture.h"
+#include "support/PictureFiles.h"
+#include "support/TempDir.h"
+
+using engine::Rect;
+using engine::Size;
+using engine::Sprite;
+
+namespace {
+
+class SpriteTest : public testsupport::HeadlessFixture {
+ protected:
+  SpriteTest() {
+    dir.write("wide.png", testsupport::pngHeader(120, 40));
+    dir.write("photo.jpg", testsupport::jpegHeader(64, 48));
+    dir.write("broken.png", "not a picture");
+    engine::FileUtils::getInstance().setAssetRoot(dir.path());
+    engine::TextureInfoCache::getInstance().clear();
+  }
+  ~SpriteTest() override {
+    engine::TextureInfoCache::getInstance().clear();
+    engine::FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
+  }
+  testsupport::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(SpriteTest, ContentSizeIsThePictureSizeOfPngAndJpg) {
+  Sprite* png = Sprite::create("wide.png");
+  Sprite* jpg = Sprite::create("photo.jpg");
+  ASSERT_TRUE(png && jpg);
+  EXPECT_EQ(png->getContentSize(), Size(120, 40));
+  EXPECT_EQ(jpg->getContentSize(), Size(64, 48));
+  EXPECT_EQ(png->getTextureRect(), Rect(0, 0, 120, 40));
+  EXPECT_EQ(png->getTexture()->getName(), "wide.png");
+  EXPECT_EQ(png->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+}
+
+TEST_F(SpriteTest, MissingOrUnreadablePicturesGiveNullAndALogLine) {
+  testsupport::LogCapture log;
+  EXPECT_EQ(Sprite::create("absent.png"), nullptr);
+  EXPECT_EQ(Sprite::create("broken.png"), nullptr);
+  EXPECT_TRUE(log.contains("absent.png"));
+  EXPECT_TRUE(log.contains("broken.png"));
+}
+
+TEST_F(SpriteTest, SubRectangleAndSetTextureResetIt) {
+  Sprite* sprite = Sprite::create("wide.png", Rect(10, 0, 30, 20));
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
+  EXPECT_TRUE(sprite->setTexture("photo.jpg"));
+  EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 64, 48));
+  EXPECT_EQ(sprite->getContentSize(), Size(64, 48));
+  testsupport::LogCapture log;
+  EXPECT_FALSE(sprite->setTexture("absent.png"));
+  EXPECT_EQ(sprite->getTexture()->getName(), "photo.jpg") << "a failed change keeps the picture";
+  EXPECT_EQ(Sprite::create()->getContentSize(), Size(0, 0));
+}
