@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/app/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ExactFit.h"
 #include "engine/render/SnapshotWriter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/shell/DirectorHost.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
@@ -34,6 +38,25 @@ std::string defaultSaveDir() {
   const char* home = std::getenv("HOME");
   return home ? std::string(home) + "/.local/share/kivotra" : std::string("./kivotra-save");
 }
+
+// Stands in for the game's application object until the game's start-up is wired in: it sets up
+// the view and runs an empty scene.
+class RunnerApplication : public engine::Application {
+ public:
+  bool applicationDidFinishLaunching() override {
+    engine::GLView* view = engine::GLView::create(WINDOW_TITLE);
+    if (!view) return false;
+    view->setDesignResolutionSize(engine::GLView::DEFAULT_WIDTH, engine::GLView::DEFAULT_HEIGHT,
+                                  engine::ResolutionPolicy::ExactFit);
+    engine::Director& director = engine::Director::getInstance();
+    director.setOpenGLView(view);
+    director.setAnimationInterval(1.0 / 60);
+    director.runWithScene(engine::Scene::create());
+    return true;
+  }
+  void applicationDidEnterBackground() override { engine::log("enter background"); }
+  void applicationWillEnterForeground() override { engine::log("enter foreground"); }
+};
 
 #if KIVOTRA_HAS_DRAWING
 // Plays in a window when that is possible; false when it is not, after saying why.
@@ -110,7 +133,11 @@ int main(int argc, char** argv) {
   engine::Platform::setClock(clock);
   engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(options.seed));
 
-  // Until the game's start-up is wired in, no scene runs: the frames are empty and black.
+  RunnerApplication app;
+  if (!app.launch()) {
+    std::fprintf(stderr, "kivotra: the application did not start\n");
+    return 2;
+  }
   engine::DirectorHost host;
   std::string noShotsReason = "no --shots folder was given";
   // Scripted runs stay on the simulated clock so they replay exactly; the window takes live input.

@@ -3,12 +3,16 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
+// Only the header reader is used; the decoder's optimised code trips maybe-uninitialized.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb_image.h>
+#pragma GCC diagnostic pop
 
 namespace engine {
 
