@@ -6,6 +6,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "data/MissionLoad.h"
 #include "data/SaveKeys.h"
 #include "data/SaveShape.h"
 #include "engine/platform/FileUtils.h"
@@ -63,9 +64,9 @@ Value startingWorldMap(Allocator& allocator) {
         bool open = chapter == 0 && difficulty == 0 && stage == 0;
         stages.PushBack(pair(open ? 1 : 0, 0, allocator), allocator);
       }
-      progress.AddMember(StringRef(SaveKeys::DIFFICULTY[difficulty]), stages, allocator);
+      progress.AddMember(StringRef(difficultyName[static_cast<size_t>(difficulty)]), stages, allocator);
     }
-    worldMap.AddMember(StringRef(SaveKeys::CHAPTER[chapter]), progress, allocator);
+    worldMap.AddMember(StringRef(mapVectorKey[static_cast<size_t>(chapter)]), progress, allocator);
   }
   return worldMap;
 }
@@ -95,7 +96,11 @@ std::string DataBase::savePath() { return engine::FileUtils::getInstance().getWr
 
 std::string DataBase::badSavePath() { return savePath() + ".bad"; }
 
-void DataBase::initDB() { initDB(std::nullopt); }
+void DataBase::initDB() {
+  // The shown mission is a position in the mission table; without the table it is not bounded above.
+  MissionLoad* missions = MissionLoad::getInstance();
+  initDB(missions->loadJson() ? std::optional<int>(static_cast<int>(missions->size())) : std::nullopt);
+}
 
 void DataBase::initDB(std::optional<int> missionCount) {
   const std::string path = savePath();

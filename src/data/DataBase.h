@@ -15,7 +15,8 @@ class DataBase : public rapidjson::Document {
 
   // Reads and checks the save file. A file that is missing, does not parse or lacks the layout
   // gives the new-game document, written at once; a bad file is first kept as "myDB.json.bad".
-  // Values out of range are clamped in memory. The shown mission is clamped to the mission table.
+  // Values out of range are clamped in memory. The shown mission is clamped to the mission table,
+  // which is loaded for it.
   void initDB();
   // The same with the mission table's size given (nullopt: unknown, that value is not bounded).
   void initDB(std::optional<int> missionCount);

@@ -1,6 +1,7 @@
 #include "data/Global.h"
 
 #include "data/Property.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -17,11 +18,32 @@ Global* Global::getInstance() {
   return instance;
 }
 
-Global::Global() : heroProperty1(new Property()), heroProperty2(new Property()) { engine::log("初始化 global"); }
+Global::Global() : heroProperty1(new Property()), heroProperty2(new Property()) {
+  engine::log("初始化 global");
+  auto* dungeons = new Dungeons();
+  currentDungeons = dungeons;
+  dungeons->release();  // the retaining pointer keeps the only reference
+}
 
 Global::~Global() {
   delete heroProperty1;
   delete heroProperty2;
+}
+
+bool Global::chooseStage() {
+  if (!currentDungeons->dungeonsInit(currentSceneID, currentStageID, currentDifficultyMode)) return false;
+  mapZoom = currentDungeons->getZoom();
+  roomIndex = 0;
+  roomCount = currentDungeons->getMaxRoomCount();
+  roomMapName = currentDungeons->getRoomMap(0);
+  wonDrops.clear();
+  stageHpLost = 0;
+  shownGold = 0;
+  stageGold = 0;
+  shownBoxes = 0;
+  stageBoxes = 0;
+  for (bool& flag : bonusFlags) flag = false;
+  return true;
 }
 
 void Global::forget(const CoverScene* object) { clearIfCurrent(coverScene, object); }
@@ -35,4 +57,16 @@ void Global::forget(const Boss* object) { clearIfCurrent(boss, object); }
 void Global::forget(const Hero* object) {
   clearIfCurrent(leadHero, object);
   clearIfCurrent(partnerHero, object);
+}
+
+void Global::setSoundState(bool on) {
+  soundOn = on;
+  engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+  if (on) {
+    audio.resumeAllEffects();
+    audio.resumeBackgroundMusic();
+  } else {
+    audio.pauseAllEffects();
+    audio.pauseBackgroundMusic();
+  }
 }

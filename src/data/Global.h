@@ -5,6 +5,13 @@
 
 #include <string>
 
+#include "data/Drop.h"
+#include "data/Dungeons.h"
+#include "data/SharedConstants.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vec2.h"
+#include "engine/base/Vector.h"
+
 class Boss;
 class CoverScene;
 class GameControlUILayer;
@@ -51,12 +58,22 @@ class Global {
   // Scale of the room map of the chosen stage.
   float mapZoom = 0;
 
-  // Counters of the running stage, zeroed by chooseStage().
+  // Counters of the running stage, zeroed by chooseStage(): the HP the controlled hero lost,
+  // gold and reward boxes as shown on the HUD and as counted when they drop.
   int stageHpLost = 0;
   int shownGold = 0;
   int stageGold = 0;
   int shownBoxes = 0;
   int stageBoxes = 0;
+  // Drops won in the stage, granted by the results screen; emptied by chooseStage().
+  engine::Vector<Drop*> wonDrops;
+
+  // Screen points to which collected coins and boxes fly (set by the HUD).
+  engine::Vec2 smallStarTarget;
+  engine::Vec2 compactTarget;
+
+  // The layout of the chosen stage: made with the Global, never replaced, rebound by chooseStage().
+  engine::RefPtr<Dungeons> currentDungeons;
 
   // Chosen difficulty as row 0..2 and as 1..3 (0 before the world map chose one), chapter 1..4,
   // stage 1..5 and the chosen stage's type.
@@ -81,8 +98,21 @@ class Global {
   int partnerHeroIndex = 1;
 
   // Numbers of weapon skins of kind 0 and kind 1 and of hat skins.
-  int weaponImageCounts[3] = {27, 27, 20};
+  int weaponImageCounts[3] = {static_cast<int>(weaponImage10.size()), static_cast<int>(weaponImage11.size()),
+                              static_cast<int>(weaponImage20.size())};
   bool townEntered = false;
+  // Not saved: every start has sound on.
+  bool soundOn = true;
+
+  // Stage entry, the one place that resets the stage state: binds currentDungeons to
+  // (currentSceneID, currentStageID, currentDifficultyMode), takes its zoom, room count and first
+  // room map, starts at room 0, empties the won drops and zeroes the counters and bonus flags.
+  // False, changing nothing, when the stage has no layout: the stage stays closed.
+  bool chooseStage();
+
+  // Pauses (off) or resumes (on) all sound effects and then the background music.
+  void setSoundState(bool on);
+  bool getSoundState() const { return soundOn; }
 
   // Clear every field that still points at the object going away.
   void forget(const CoverScene* object);

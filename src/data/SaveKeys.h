@@ -4,11 +4,13 @@
 
 #include <rapidjson/rapidjson.h>
 
+#include "data/SharedConstants.h"
+
 struct SaveKeys {
-  static constexpr int CHAPTER_COUNT = 4;
-  static constexpr int DIFFICULTY_COUNT = 3;
-  static constexpr const char* CHAPTER[CHAPTER_COUNT] = {"map1Vector", "map2Vector", "map3Vector", "map4Vector"};
-  static constexpr const char* DIFFICULTY[DIFFICULTY_COUNT] = {"normal", "hard", "hell"};
+  // World-map progress: one object per chapter (mapVectorKey), one array per difficulty
+  // (difficultyName), one entry per stage.
+  static constexpr int CHAPTER_COUNT = static_cast<int>(mapVectorKey.size());
+  static constexpr int DIFFICULTY_COUNT = static_cast<int>(difficultyName.size());
   static constexpr rapidjson::SizeType STAGES_PER_CHAPTER = 5;
 
   // Goods stacks by GoodsType 2, 1, 3, the order in which the document holds them.

@@ -124,10 +124,10 @@ bool checkWorldMap(LayoutCheck& check, const Value& gamedata) {
   const std::string path = "gamedata.WorldMap";
   if (!check.number(*worldMap, "currentDifficultyMode", path, Number::Ranged)) return false;
   if (!check.number(*worldMap, "currentSceneID", path, Number::Ranged)) return false;
-  for (const char* chapterKey : SaveKeys::CHAPTER) {
+  for (const char* chapterKey : mapVectorKey) {
     const Value* chapter = check.object(*worldMap, chapterKey, path);
     if (!chapter) return false;
-    for (const char* difficultyKey : SaveKeys::DIFFICULTY) {
+    for (const char* difficultyKey : difficultyName) {
       if (!check.pairs(*chapter, difficultyKey, child(path, chapterKey), SaveKeys::STAGES_PER_CHAPTER, Number::Ranged)) {
         return false;
       }
@@ -222,8 +222,8 @@ void SaveShape::clampRanges(Value& root, std::optional<int> missionCount) {
   // 0 means no difficulty chosen yet; the chapter and difficulty pick save keys, so they must stay in range.
   clampMember(worldMap, "currentDifficultyMode", 0, SaveKeys::DIFFICULTY_COUNT, mapPath);
   clampMember(worldMap, "currentSceneID", 1, SaveKeys::CHAPTER_COUNT, mapPath);
-  for (const char* chapterKey : SaveKeys::CHAPTER) {
-    for (const char* difficultyKey : SaveKeys::DIFFICULTY) {
+  for (const char* chapterKey : mapVectorKey) {
+    for (const char* difficultyKey : difficultyName) {
       clampPairs(worldMap[chapterKey][difficultyKey], 0, 1, 0, 3, child(child(mapPath, chapterKey), difficultyKey));
     }
   }

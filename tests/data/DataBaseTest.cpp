@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/DataBase.h"
+#include "data/MissionLoad.h"
 #include "engine/platform/FileUtils.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -205,6 +206,23 @@ TEST_F(DataBaseTest, MissionPositionIsOnlyBoundedBelowWithoutTheTable) {
   EXPECT_EQ(gamedataInt("showMissionId"), 0);
   db().initDB(0);
   EXPECT_EQ(gamedataInt("showMissionId"), 0);
+}
+
+// Without an argument the mission table itself bounds the shown mission (and is loaded for it).
+TEST_F(DataBaseTest, ShownMissionIsBoundedByTheMissionTable) {
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  files.setAssetRoot(KIVOTRA_ASSETS_DIR);
+  MissionLoad::getInstance()->clearJson();
+  dir_.write("myDB.json", edited(R"("showMissionId":0)", R"("showMissionId":100000)"));
+  db().initDB();
+  ASSERT_TRUE(MissionLoad::getInstance()->isLoaded());
+  ASSERT_GT(MissionLoad::getInstance()->size(), 0u);
+  EXPECT_EQ(gamedataInt("showMissionId"), static_cast<int>(MissionLoad::getInstance()->size()) - 1);
+
+  MissionLoad::getInstance()->clearJson();
+  files.clearSearchPaths();
+  db().initDB();
+  EXPECT_EQ(gamedataInt("showMissionId"), 100000);
 }
 
 // A save in progress, with members the game does not know, comes back byte for byte.

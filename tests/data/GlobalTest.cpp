@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/Global.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/FileUtils.h"
+#include "StageTablesFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -30,6 +39,10 @@ TEST(Global, FreshStateIsAFirstStart) {
   EXPECT_EQ(global.weaponImageCounts[2], 20);
   EXPECT_EQ(global.gameScene, nullptr);
   EXPECT_EQ(global.boss, nullptr);
+  EXPECT_TRUE(global.soundOn);
+  EXPECT_TRUE(global.wonDrops.empty());
+  ASSERT_TRUE(global.currentDungeons);
+  EXPECT_EQ(global.currentDungeons->getBoxID(), -1);
 }
 
 TEST(Global, IsOneInstance) { EXPECT_EQ(Global::getInstance(), Global::getInstance()); }
@@ -64,3 +77,93 @@ TEST(Global, ForgettingAnObjectClearsOnlyFieldsPointingAtIt) {
   EXPECT_EQ(global.boss, nullptr);
   EXPECT_EQ(global.gameScene, nullptr);
 }
+
+namespace {
+
+using GlobalStageTest = StageTablesFixture;
+
+// What a finished battle leaves behind.
+void playSomeBattle(Global& global, Drop* won) {
+  global.roomIndex = 2;
+  global.roomCount = 7;
+  global.roomMapName = "map0199";
+  global.mapZoom = 3.0f;
+  global.stageHpLost = 40;
+  global.shownGold = 250;
+  global.stageGold = 300;
+  global.shownBoxes = 1;
+  global.stageBoxes = 2;
+  global.bonusFlags[0] = global.bonusFlags[3] = true;
+  global.wonDrops.pushBack(won);
+}
+
+TEST_F(GlobalStageTest, ChoosingAStageResetsTheStageState) {
+  Global global;
+  auto* won = new Drop();
+  playSomeBattle(global, won);
+  EXPECT_EQ(won->getReferenceCount(), 2u);
+  global.currentSceneID = 1;
+  global.currentStageID = 2;
+  global.currentDifficultyMode = 3;
+  draws({0});
+  ASSERT_TRUE(global.chooseStage());
+  EXPECT_EQ(global.currentDungeons->getStageID(), 2);
+  EXPECT_FLOAT_EQ(global.mapZoom, 1.5f);
+  EXPECT_EQ(global.roomIndex, 0);
+  EXPECT_EQ(global.roomCount, 3);
+  EXPECT_EQ(global.roomMapName, "map0101");
+  EXPECT_TRUE(global.wonDrops.empty());
+  EXPECT_EQ(won->getReferenceCount(), 1u);
+  EXPECT_EQ(global.stageHpLost, 0);
+  EXPECT_EQ(global.shownGold, 0);
+  EXPECT_EQ(global.stageGold, 0);
+  EXPECT_EQ(global.shownBoxes, 0);
+  EXPECT_EQ(global.stageBoxes, 0);
+  for (bool flag : global.bonusFlags) EXPECT_FALSE(flag);
+  won->release();
+}
+
+TEST_F(GlobalStageTest, StageWithoutLayoutStaysClosedAndChangesNothing) {
+  Global global;
+  auto* won = new Drop();
+  playSomeBattle(global, won);
+  global.currentSceneID = 4;
+  global.currentStageID = 5;
+  global.currentDifficultyMode = 3;
+  EXPECT_FALSE(global.chooseStage());
+  EXPECT_EQ(global.roomIndex, 2);
+  EXPECT_EQ(global.roomMapName, "map0199");
+  EXPECT_EQ(global.stageGold, 300);
+  EXPECT_EQ(global.wonDrops.size(), 1u);
+  EXPECT_TRUE(global.bonusFlags[0]);
+  won->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlobalSound, SwitchPausesAndResumesEffectsThenMusic) {
+  testsupport::TempDir assets;
+  assets.write("sounds/01.mp3", "not really music");
+  engine::FileUtils::getInstance().setAssetRoot(assets.path());
+  auto backend = std::make_shared<engine::RecordingAudioBackend>();
+  engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+  audio.setBackend(backend);
+  audio.playBackgroundMusic("01.mp3");
+  backend->clear();
+
+  Global global;
+  global.setSoundState(false);
+  EXPECT_FALSE(global.getSoundState());
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+  global.setSoundState(true);
+  EXPECT_TRUE(global.getSoundState());
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  EXPECT_EQ(backend->calls(), (std::vector<std::string>{"pauseAllEffects", "pauseMusic", "resumeAllEffects", "resumeMusic"}));
+
+  audio.reset();
+  engine::FileUtils::getInstance().clearSearchPaths();
+}
+
+}  // namespace
