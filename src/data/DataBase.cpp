@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include "data/MissionLoad.h"
+#include "data/SaveAccess.h"
 #include "data/SaveKeys.h"
 #include "data/SaveShape.h"
 #include "engine/platform/FileUtils.h"
@@ -194,9 +195,8 @@ bool DataBase::writeDB() {
 }
 
 void DataBase::addEquip(bool isVisible, int equip_lv, int equip_num, int ID, int markID, int effectID, int effectValue,
-                        const std::string& effectDisc) {
-  (void)effectDisc;
-  Value* pieces = IsObject() && HasMember("gamedata") ? &(*this)["gamedata"]["equipVector"] : nullptr;
+                        const std::string& /*effectDisc*/) {
+  Value* pieces = SaveAccess::gameDataArray("equipVector");
   if (!pieces) {
     engine::logError("myDB.json: equipment %d not added, the save is not read", ID);
     return;
@@ -215,11 +215,11 @@ void DataBase::addEquip(bool isVisible, int equip_lv, int equip_num, int ID, int
 }
 
 void DataBase::addGoods(int goodsType, int id, int count) {
-  const char* key = goodsType == 1 ? "gemVector" : goodsType == 2 ? "itemVector" : goodsType == 3 ? "chipVector" : nullptr;
-  if (!key) return;
-  if (!IsObject() || !HasMember("gamedata")) {
+  if (!SaveAccess::goodsKey(goodsType)) return;
+  Value* stacks = SaveAccess::goodsArray(goodsType);
+  if (!stacks) {
     engine::logError("myDB.json: goods %d not added, the save is not read", id);
     return;
   }
-  (*this)["gamedata"][key].PushBack(pair(id, count, GetAllocator()), GetAllocator());
+  stacks->PushBack(pair(id, count, GetAllocator()), GetAllocator());
 }
