@@ -1,0 +1,61 @@
+#include "engine/armature/Armature.h"
+
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Armature* Armature::create(const std::string& name) {
+  ArmatureDataPtr data = ArmatureDataCache::getInstance().getArmatureData(name);
+  if (!data) {
+    logError("Armature: no loaded armature named \"%s\"", name.c_str());
+    return nullptr;
+  }
+  return create(std::move(data));
+}
+
+Armature* Armature::create(ArmatureDataPtr data) {
+  Armature* armature = new Armature();
+  return autoreleasedOrNull(armature, data && armature->initWithData(std::move(data)));
+}
+
+bool Armature::initWithData(ArmatureDataPtr data) {
+  data_ = data;
+  setName(data_->name);
+  setCascadeOpacityEnabled(true);
+  setCascadeColorEnabled(true);
+  animation_ = std::make_unique<ArmatureAnimation>(*this, data_);
+  for (size_t i = 0; i < data_->bones.size(); ++i) {
+    Bone* bone = Bone::create(this, i, data_->bones[i]);
+    if (!bone) return false;
+    bones_.pushBack(bone);
+    addChild(bone, static_cast<int>(i));
+  }
+  updateBoxes();
+  return true;
+}
+
+Bone* Armature::getBone(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  for (Bone* bone : bones_) {
+    if (bone->getName() == name) return bone;
+  }
+  return nullptr;
+}
+
+void Armature::onEnter() {
+  Node::onEnter();
+  // Here rather than at creation: a removal with cleanup drops the update, a re-add restores it.
+  scheduleUpdate();
+}
+
+void Armature::update(float dt) {
+  animation_->advance(dt);
+  updateBoxes();
+}
+
+void Armature::updateBoxes() {
+  for (Bone* bone : bones_) bone->refreshDisplay();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/armature/ArmatureAnimation.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+void ArmatureAnimation::advance(float dt) {
+  ArmatureTick tick = timeline_.advance(dt);
+  if (tick.events.empty()) return;
+  RefPtr<Armature> keepAlive(&owner_);
+  const uint64_t serial = timeline_.playSerial();
+  for (const ArmatureEvent& event : tick.events) {
+    if (!owner_.isRunning()) break;
+    if (event.isMovement) {
+      if (timeline_.playSerial() != serial || !movementCallback_) continue;
+      // A copy: the handler may bind another callback while this one runs.
+      MovementEventCallback callback = movementCallback_;
+      callback(&owner_, event.type, event.animation);
+    } else if (frameCallback_) {
+      FrameEventCallback callback = frameCallback_;
+      callback(owner_.getBone(event.bone), event.name, event.originFrame, event.currentFrame);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The animation controls of one armature node: play by name or index, pause and resume of the
+// animation alone, and the movement and frame-event callbacks. Owned by the armature; the
+// armature's per-frame update advances it and delivers what the advance passed.
+
+#include <functional>
+#include <string>
+
+#include "engine/armature/ArmatureTimeline.h"
+
+namespace engine {
+
+class Armature;
+class Bone;
+
+// (armature, type, animation name): start, complete (play-once only), loop complete.
+using MovementEventCallback = std::function<void(Armature*, MovementEventType, const std::string&)>;
+// (bone, event name, the event's frame, the current frame); the bone is null for an event that
+// names none.
+using FrameEventCallback = std::function<void(Bone*, const std::string&, int, int)>;
+
+class ArmatureAnimation {
+ public:
+  ArmatureAnimation(Armature& owner, ArmatureDataPtr data) : owner_(owner), timeline_(std::move(data)) {}
+
+  // With the animation's own blend and loop flag; restarts at frame 0, also the one playing.
+  bool play(const std::string& animation) { return timeline_.play(animation); }
+  bool playWithIndex(int index) { return timeline_.playWithIndex(index); }
+  void stop() { timeline_.stop(); }
+  // The animation only: the node's actions and timers go on.
+  void pause() { timeline_.pause(); }
+  void resume() { timeline_.resume(); }
+  bool isPaused() const { return timeline_.isPaused(); }
+  bool isComplete() const { return timeline_.isComplete(); }
+  const std::string& getCurrentMovementID() const { return timeline_.currentAnimationName(); }
+  int getCurrentMovementIndex() const { return timeline_.currentAnimationIndex(); }
+  int getCurrentFrameIndex() const { return timeline_.currentFrame(); }
+  int getMovementCount() const { return static_cast<int>(timeline_.data().animations.size()); }
+
+  // One slot each; binding replaces the previous callback, which stays until bound again.
+  void setMovementEventCallFunc(MovementEventCallback callback) { movementCallback_ = std::move(callback); }
+  void setFrameEventCallFunc(FrameEventCallback callback) { frameCallback_ = std::move(callback); }
+
+  const ArmatureTimeline& getTimeline() const { return timeline_; }
+
+  // Advances by dt and delivers the passed events in timeline order. Frame events already
+  // gathered are delivered even after a handler switched animation; the movement events of the
+  // interrupted animation are not. Delivery stops when a handler takes the armature out of the
+  // running scene.
+  void advance(float dt);
+
+ private:
+  Armature& owner_;
+  ArmatureTimeline timeline_;
+  MovementEventCallback movementCallback_;
+  FrameEventCallback frameCallback_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/armature/Bone.h"
+
+#include "engine/armature/Armature.h"
+
+namespace engine {
+
+Bone* Bone::create(Armature* owner, size_t index, const BoneData& data) {
+  Bone* bone = new Bone();
+  bone->owner_ = owner;
+  bone->index_ = index;
+  bone->setName(data.name);
+  bone->displays_ = data.displays;
+  bone->displayIndex_ = data.display;
+  bone->setCascadeOpacityEnabled(true);
+  bone->setCascadeColorEnabled(true);
+  bone->refreshDisplay();
+  return autoreleasedOrNull(bone, bone->init());
+}
+
+const std::string& Bone::getDisplayImage() const {
+  static const std::string none;
+  if (displayIndex_ < 0 || static_cast<size_t>(displayIndex_) >= displays_.size()) return none;
+  return displays_[static_cast<size_t>(displayIndex_)];
+}
+
+void Bone::addDisplay(const std::string& imageName, int index) {
+  if (index >= 0 && static_cast<size_t>(index) < displays_.size()) {
+    displays_[static_cast<size_t>(index)] = imageName;
+  } else {
+    displays_.push_back(imageName);
+  }
+  refreshDisplay();
+}
+
+void Bone::changeDisplayWithIndex(int index, bool force) {
+  if (index == displayIndex_ && !force) return;
+  displayIndex_ = index < 0 ? NO_DISPLAY : index;
+  refreshDisplay();
+}
+
+Rect Bone::getDisplayBox() const {
+  Armature* owner = owner_.get();
+  if (!owner) return Rect();
+  BoneBox box = owner->getAnimation()->getTimeline().boneBoxAt(index_);
+  return Rect(box.x, box.y, box.width, box.height);
+}
+
+void Bone::refreshDisplay() {
+  // The bone node covers its box, so whatever draws its skin fills the box.
+  Rect box = getDisplayBox();
+  setPosition(box.origin);
+  setContentSize(box.size);
+}
+
+}  // namespace engine

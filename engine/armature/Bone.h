@@ -1,0 +1,53 @@
+#pragma once
+// One bone of an armature node: its skins (displays) by index, the one shown, and its display
+// box at the armature's current frame. The armature owns its bones as children and moves their
+// boxes every frame; game code reads boxes as collision boxes and switches skins.
+
+#include <string>
+#include <vector>
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/base/Rect.h"
+#include "engine/base/WeakRef.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Armature;
+
+class Bone : public Node {
+ public:
+  static constexpr int NO_DISPLAY = -1;
+
+  static Bone* create(Armature* owner, size_t index, const BoneData& data);
+
+  // In armature space (origin at the feet, y up, facing right), unmirrored, at the armature's
+  // current frame (also inside its event handlers); the zero rectangle when the frame gives the
+  // bone no box or the armature is gone.
+  Rect getDisplayBox() const;
+
+  // Puts a skin made from an image at `index`: replaces the one there, or appends when `index`
+  // is past the end (or negative).
+  void addDisplay(const std::string& imageName, int index);
+  // -1 or an index past the skins shows nothing. Without `force`, asking for the index already
+  // shown does nothing.
+  void changeDisplayWithIndex(int index, bool force);
+  int getDisplayIndex() const { return displayIndex_; }
+  size_t getDisplayCount() const { return displays_.size(); }
+  const std::vector<std::string>& getDisplays() const { return displays_; }
+  // The image shown now; empty when nothing shows.
+  const std::string& getDisplayImage() const;
+
+  // The armature calls this every frame so that the skin covers the current box.
+  void refreshDisplay();
+
+ private:
+  Bone() = default;
+
+  WeakRef<Armature> owner_;
+  size_t index_ = 0;  // in the armature's data
+  std::vector<std::string> displays_;
+  int displayIndex_ = NO_DISPLAY;
+};
+
+}  // namespace engine
