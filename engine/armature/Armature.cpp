@@ -43,6 +43,11 @@ Bone* Armature::getBone(const std::string& name) const {
   return nullptr;
 }
 
+void Armature::setBlendFunc(const BlendFunc& blend) {
+  blend_ = blend;
+  updateBoxes();
+}
+
 void Armature::onEnter() {
   Node::onEnter();
   // Here rather than at creation: a removal with cleanup drops the update, a re-add restores it.

@@ -28,7 +28,8 @@ class Armature : public Node {
   const Vector<Bone*>& getBones() const { return bones_; }
   const ArmatureData& getArmatureData() const { return *data_; }
 
-  void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+  // Applies to every skin of the bones.
+  void setBlendFunc(const BlendFunc& blend);
   const BlendFunc& getBlendFunc() const { return blend_; }
 
   void onEnter() override;

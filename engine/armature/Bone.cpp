@@ -46,10 +46,29 @@ Rect Bone::getDisplayBox() const {
 }
 
 void Bone::refreshDisplay() {
-  // The bone node covers its box, so whatever draws its skin fills the box.
-  Rect box = getDisplayBox();
+  const Rect box = getDisplayBox();
   setPosition(box.origin);
   setContentSize(box.size);
+  const std::string& image = getDisplayImage();
+  bool shows = !image.empty() && box.size.width > 0 && box.size.height > 0;
+  if (shows && image != skinImage_) {
+    skinImage_ = image;
+    if (!skin_) {
+      skin_ = Sprite::create();
+      skin_->setAnchorPoint(Vec2());
+      addChild(skin_.get());
+    }
+    skin_->setTexture(image);
+  }
+  if (!skin_) return;
+  shows = shows && skin_->getTexture() && skin_->getTexture()->getName() == image;
+  skin_->setVisible(shows);
+  if (!shows) return;
+  const Size picture = skin_->getContentSize();
+  if (picture.width > 0 && picture.height > 0) skin_->setScale(box.size.width / picture.width, box.size.height / picture.height);
+  if (Armature* owner = owner_.get()) skin_->setBlendFunc(owner->getBlendFunc());
 }
+
+Sprite* Bone::getSkinSprite() const { return skin_ && skin_->isVisible() ? skin_.get() : nullptr; }
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 
@@ -40,6 +42,8 @@ class Bone : public Node {
 
   // The armature calls this every frame so that the skin covers the current box.
   void refreshDisplay();
+  // The picture of the skin shown (stretched over the box), or null when nothing shows.
+  Sprite* getSkinSprite() const;
 
  private:
   Bone() = default;
@@ -48,6 +52,8 @@ class Bone : public Node {
   size_t index_ = 0;  // in the armature's data
   std::vector<std::string> displays_;
   int displayIndex_ = NO_DISPLAY;
+  RefPtr<Sprite> skin_;    // made on the first skin shown; also a child
+  std::string skinImage_;  // what skin_ was last asked to show (tried once, even when missing)
 };
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "support/HeadlessFixture.h"
 #include "support/LogCapture.h"
+#include "support/PictureFiles.h"
+#include "support/TempDir.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/TextureInfoCache.h"
 
 using namespace engine;
 
@@ -16,10 +20,19 @@ const std::string FIXTURE = std::string(KIVOTRA_TESTDATA_DIR) + "/engine/armatur
 class ArmatureNodeTest : public testsupport::HeadlessFixture {
  protected:
   ArmatureNodeTest() {
+    dir_.write("w10001.png", testsupport::pngHeader(30, 6));
+    dir_.write("w10002.png", testsupport::pngHeader(60, 24));
+    dir_.write("w10003.png", testsupport::pngHeader(8, 8));
+    FileUtils::getInstance().setAssetRoot(dir_.path());
+    TextureInfoCache::getInstance().clear();
     ArmatureDataCache::getInstance().removeAll();
     ArmatureDataCache::getInstance().addArmatureFile(FIXTURE);
   }
-  ~ArmatureNodeTest() override { ArmatureDataCache::getInstance().removeAll(); }
+  ~ArmatureNodeTest() override {
+    ArmatureDataCache::getInstance().removeAll();
+    TextureInfoCache::getInstance().clear();
+    FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
+  }
 
   // A fighter in the scene under a holder node, with both callbacks writing to `seen`.
   Armature* addFighter() {
@@ -37,6 +50,7 @@ class ArmatureNodeTest : public testsupport::HeadlessFixture {
     return armature;
   }
 
+  testsupport::TempDir dir_;
   Node* holder_ = nullptr;
   std::vector<std::string> seen;
 };
@@ -176,4 +190,30 @@ TEST_F(ArmatureNodeTest, UnloadLeavesLiveArmaturesWorking) {
   armature->getAnimation()->play("11_attack1");
   stepSeconds(1);
   EXPECT_EQ(seen.back(), "complete 11_attack1");
+}
+
+TEST_F(ArmatureNodeTest, SkinPictureIsStretchedOverTheBoxWithTheBlend) {
+  Armature* armature = addFighter();
+  Bone* hat = armature->getBone("0");  // box [10, 30, 60, 12]
+  ASSERT_NE(hat->getSkinSprite(), nullptr);
+  EXPECT_EQ(hat->getPosition(), Vec2(10, 30));
+  EXPECT_FLOAT_EQ(hat->getSkinSprite()->getScaleX(), 2);
+  EXPECT_FLOAT_EQ(hat->getSkinSprite()->getScaleY(), 2);
+  hat->changeDisplayWithIndex(1, false);
+  EXPECT_EQ(hat->getSkinSprite()->getTexture()->getName(), "w10002.png");
+  EXPECT_FLOAT_EQ(hat->getSkinSprite()->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(hat->getSkinSprite()->getScaleY(), 0.5f);
+  armature->setBlendFunc(BlendFunc::additive());
+  EXPECT_EQ(hat->getSkinSprite()->getBlendFunc(), BlendFunc::additive());
+  hat->changeDisplayWithIndex(-1, false);
+  EXPECT_EQ(hat->getSkinSprite(), nullptr);
+  EXPECT_EQ(armature->getBone("block")->getSkinSprite(), nullptr);  // a box without skins shows nothing
+  {
+    testsupport::LogCapture logs;
+    hat->addDisplay("missing.png", 0);
+    hat->changeDisplayWithIndex(0, true);
+    EXPECT_EQ(hat->getSkinSprite(), nullptr);
+    step(3);  // a missing picture is reported once, not every frame
+    EXPECT_EQ(logs.count("missing.png"), 1u);
+  }
 }
