@@ -41,6 +41,9 @@ TEST(Global, FreshStateIsAFirstStart) {
   EXPECT_EQ(global.boss, nullptr);
   EXPECT_TRUE(global.soundOn);
   EXPECT_TRUE(global.wonDrops.empty());
+  EXPECT_NE(global.heroProperty1, nullptr);
+  EXPECT_NE(global.heroProperty2, nullptr);
+  EXPECT_NE(global.heroProperty1, global.heroProperty2);
   ASSERT_TRUE(global.currentDungeons);
   EXPECT_EQ(global.currentDungeons->getBoxID(), -1);
 }
