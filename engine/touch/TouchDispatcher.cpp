@@ -8,6 +8,20 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// A handler may start another dispatch; each event has its own stop flag.
+class PropagationScope {
+ public:
+  explicit PropagationScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = false; }
+  ~PropagationScope() { flag_ = saved_; }
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
+}  // namespace
 
 void TouchDispatcher::registerListener(TouchListener* listener) {
   listener->registered_ = true;
@@ -123,8 +137,9 @@ void TouchDispatcher::touchBegan(int id, const Vec2& location) {
   if (active_.count(id)) deliver(id, location, Phase::Cancelled);
   RefPtr<Touch> touch(Touch::create(id, location));
   std::vector<RefPtr<TouchListener>> claimers;
+  PropagationScope scope(propagationStopped_);
   for (const RefPtr<TouchListener>& listener : dispatchOrder()) {
-    if (!enabled_) break;
+    if (!enabled_ || propagationStopped_) break;
     if (!listener->onTouchBegan || !isListenerActive(listener.get())) continue;
     RefPtr<Node> keepNode(listener->node_);
     auto began = listener->onTouchBegan;  // the handler may reassign its own slot
@@ -144,7 +159,9 @@ void TouchDispatcher::deliver(int id, const Vec2& location, Phase phase) {
   // Forgotten before the handlers run, so one of them may start a new touch with this id.
   if (phase != Phase::Moved) active_.erase(it);
   touch->moveTo(location);
+  PropagationScope scope(propagationStopped_);
   for (const RefPtr<TouchListener>& listener : claimers) {
+    if (propagationStopped_) break;
     if (!listener->registered_) continue;
     const auto& handler = phase == Phase::Moved   ? listener->onTouchMoved
                           : phase == Phase::Ended ? listener->onTouchEnded

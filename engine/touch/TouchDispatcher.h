@@ -39,6 +39,9 @@ class TouchDispatcher {
   bool isEnabled() const { return enabled_; }
   // Sends cancelled to every claimer of every finger down and forgets the fingers.
   void cancelAllTouches();
+  // Called from a handler: the event being delivered goes to no further listener. In "began" a
+  // listener that claimed the touch keeps it.
+  void stopPropagation() { propagationStopped_ = true; }
 
   // Input from the shell, in design coordinates.
   void touchBegan(int id, const Vec2& location);
@@ -65,6 +68,7 @@ class TouchDispatcher {
   std::unordered_map<int, ActiveTouch> active_;
   uint64_t registrations_ = 0;
   bool enabled_ = true;
+  bool propagationStopped_ = false;  // for the event being delivered
 };
 
 }  // namespace engine

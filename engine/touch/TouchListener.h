@@ -19,6 +19,9 @@ class Touch;
 class TouchListener : public Ref {
  public:
   static TouchListener* create();
+  // A new, unregistered listener with the same handlers and switches (one object cannot be
+  // registered twice, e.g. with a fixed priority and in the graph).
+  TouchListener* clone() const;
 
   std::function<bool(Touch*)> onTouchBegan;
   std::function<void(Touch*)> onTouchMoved;

@@ -177,3 +177,41 @@ TEST_F(TouchTest, FixedPriorityListenersStayUntilRemovedAndZeroIsRefused) {
   tap(1, 1);
   EXPECT_EQ(events, (Journal{"fixed:began0", "fixed:ended0"}));
 }
+
+TEST_F(TouchTest, StoppingPropagationEndsTheDeliveryOfThatEvent) {
+  Node* low = addNode(scene(), 0);
+  Node* high = addNode(scene(), 1);
+  listenOn(low, "low");
+  TouchListener* stopper = listenOn(high, "high");
+  stopper->onTouchBegan = [&](Touch*) {
+    events.push_back("high:began");
+    dispatcher().stopPropagation();
+    return true;
+  };
+  touchDown(0, 1, 1);
+  touchUp(0, 1, 1);
+  EXPECT_EQ(events, (Journal{"high:began", "high:ended0"})) << "claimed, and nobody below heard it";
+
+  events.clear();
+  stopper->onTouchBegan = [&](Touch*) { return true; };
+  stopper->onTouchMoved = [&](Touch*) {
+    events.push_back("high:moved");
+    dispatcher().stopPropagation();
+  };
+  touchDown(0, 1, 1);
+  touchMove(0, 2, 2);
+  touchUp(0, 2, 2);
+  EXPECT_EQ(events, (Journal{"low:began0", "high:moved", "high:ended0", "low:ended0"}));
+}
+
+TEST_F(TouchTest, ACloneRegistersAgainWithTheSameHandlers) {
+  TouchListener* original = listen("screen", true, true);
+  TouchListener* copy = original->clone();
+  dispatcher().addListenerWithFixedPriority(original, -128);
+  dispatcher().addListenerWithSceneGraphPriority(copy, scene());
+  EXPECT_TRUE(copy->isSwallowTouches());
+  EXPECT_EQ(copy->getNode(), scene());
+  dispatcher().removeListener(original);
+  tap(1, 1);
+  EXPECT_EQ(events, (Journal{"screen:began0", "screen:ended0"}));
+}
