@@ -7,10 +7,10 @@
 #include "data/DataBase.h"
 #include "data/EquipLoad.h"
 #include "data/GameData.h"
-#include "data/IntRange.h"
 #include "data/RecordLookup.h"
 #include "data/SaveAccess.h"
 #include "data/SharedHelpers.h"
+#include "data/StatMath.h"
 #include "data/WeaponEffectLoad.h"
 #include "engine/platform/Log.h"
 
@@ -32,7 +32,7 @@ int64_t effectValueFor(int effectId, int64_t u, int64_t v, bool& changed) {
   if (effectId >= 2 && effectId <= 5) return u * v / 10 + u / 2;
   if (effectId == 6) {
     // 100 × v × v can pass the 32-bit range for a large table value; the roll stays within it.
-    int hi = saturateToInt(100 * v * v);
+    int hi = StatMath::saturate(100 * v * v);
     return (u / 20 + 1) * int64_t{getRandom(100, hi)};
   }
   if (effectId == 7 || effectId == 18) return 10 * v;
@@ -51,7 +51,7 @@ Equip* Equip::create(int equipId) {
     if (piece->getID() == equipId) highest = std::max<int64_t>(highest, piece->getMarkID());
   }
   auto* piece = new Equip();
-  return engine::autoreleasedOrNull(piece, piece->init(equipId, saturateToInt(highest + 1)));
+  return engine::autoreleasedOrNull(piece, piece->init(equipId, StatMath::saturate(highest + 1)));
 }
 
 Equip* Equip::createEquip(int index) {
@@ -146,13 +146,13 @@ void Equip::applyGrowth(Stat stat) {
   }
   if (level_ < 0 || value <= 0) return;
   if (stat == DMG || stat == MDMG) {
-    value = saturateToInt(int64_t{value} + DMG_GROWTH);
+    value = StatMath::saturate(int64_t{value} + DMG_GROWTH);
     return;
   }
   // The product is rounded to single precision before its ceiling: 10 × 0.1f is then exactly 1,
   // where a double product would lie a hair above 1 and gain one point more.
   const float product = static_cast<float>(value) * getGrowthRate();
-  value = saturateToInt(int64_t{value} + static_cast<int64_t>(std::ceil(product)));
+  value = StatMath::saturate(int64_t{value} + static_cast<int64_t>(std::ceil(product)));
 }
 
 void Equip::updateEquipProperty() {
@@ -185,7 +185,7 @@ void Equip::initEffect(const EquipBase& record) {
     const int v = getRandom(row->valueMin, row->valueMax);
     bool changed = false;
     const int64_t value = effectValueFor(effectId_, record.useLevel, v, changed);
-    if (changed) effectValue_ = saturateToInt(value);
+    if (changed) effectValue_ = StatMath::saturate(value);
     effectDisc_ = row->disc;
     const size_t mark = effectDisc_.find('#');
     if (mark != std::string::npos) {

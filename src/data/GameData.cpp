@@ -9,7 +9,6 @@
 #include "data/GemLoad.h"
 #include "data/Global.h"
 #include "data/GoodsType.h"
-#include "data/IntRange.h"
 #include "data/ItemLoad.h"
 #include "data/Property.h"
 #include "data/RecordLookup.h"

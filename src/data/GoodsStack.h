@@ -3,26 +3,19 @@
 // the record's "stock", and the record values common to the goods tables. `Gem`, `Item` and
 // `Chip` add the values of their own tables.
 
-#include <cstdint>
 #include <string>
 
-#include "data/IntRange.h"
 #include "data/RecordLookup.h"
+#include "data/StatMath.h"
 #include "engine/base/Ref.h"
 
 template <class Record, class Load>
 class GoodsStack : public engine::Ref {
  public:
   // count + n; a result at or above "stock" becomes "stock" (a negative n lowers the count).
-  void addNum(int n) {
-    int64_t sum = int64_t{count_} + n;
-    count_ = sum >= record_->stock ? record_->stock : saturateToInt(sum);
-  }
+  void addNum(int n) { count_ = StatMath::addUpTo(count_, n, record_->stock); }
   // count - n, not below 0.
-  void subNum(int n) {
-    int64_t rest = int64_t{count_} - n;
-    count_ = rest <= 0 ? 0 : saturateToInt(rest);
-  }
+  void subNum(int n) { count_ = StatMath::subDownToZero(count_, n); }
   int getNum() const { return count_; }
   int getStock() const { return record_->stock; }
 

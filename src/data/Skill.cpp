@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "data/DataBase.h"
-#include "data/IntRange.h"
 #include "data/RecordLookup.h"
 #include "data/SaveAccess.h"
 #include "data/SkillLoad.h"
+#include "data/StatMath.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -81,7 +81,7 @@ DiscNumbers hero2ndNumbers(const SkillBase& s, int64_t l) {
 void replaceFirst(std::string& text, char mark, const Number& number) {
   if (!number) return;
   size_t at = text.find(mark);
-  if (at != std::string::npos) text.replace(at, 1, std::to_string(saturateToInt(*number)));
+  if (at != std::string::npos) text.replace(at, 1, std::to_string(StatMath::saturate(*number)));
 }
 
 std::string fillDisc(const std::string& disc, const DiscNumbers& numbers) {
@@ -117,11 +117,11 @@ void Skill::setLv(int level) {
   DataBase::getInstance()->upDataDB();
 }
 
-int Skill::scaled(int value) const { return saturateToInt(perLevel(level_, value)); }
+int Skill::scaled(int value) const { return StatMath::saturate(perLevel(level_, value)); }
 
-int Skill::getHurtValue() const { return saturateToInt(base(record_->dmgMod, level_, record_->modGrow)); }
+int Skill::getHurtValue() const { return StatMath::saturate(base(record_->dmgMod, level_, record_->modGrow)); }
 
-int Skill::getExtraHurtValue() const { return saturateToInt(base(record_->value1, level_, record_->value2)); }
+int Skill::getExtraHurtValue() const { return StatMath::saturate(base(record_->value1, level_, record_->value2)); }
 
 std::string Skill::getDisc(int heroKind, int level) const {
   if (heroKind == 0) {
