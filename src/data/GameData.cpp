@@ -14,6 +14,7 @@
 #include "data/RecordLookup.h"
 #include "data/SaveAccess.h"
 #include "data/SkillLoad.h"
+#include "data/WorldMapLoad.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -213,6 +214,7 @@ bool GameData::initVector() {
   const bool levelsRepaired = readEquipment();
   if (readGoods() || levelsRepaired) DataBase::getInstance()->upDataDB();
   readSkills();
+  readStages();
   isLoaded = true;
   return true;
 }
@@ -258,6 +260,12 @@ void GameData::readSkills() {
   readSkillList(global->heroProperty2, "hero2ndSkillVector", hero2SkillList);
 }
 
+void GameData::readStages() {
+  for (const auto& row : *WorldMapLoad::getInstance()) {
+    if (WorldMap* stage = WorldMap::create(row->sceneId, row->stageId, row->difficulty)) stageList.pushBack(stage);
+  }
+}
+
 void GameData::clearVector() {
   equipList.clear();
   itemList.clear();
@@ -265,6 +273,7 @@ void GameData::clearVector() {
   chipList.clear();
   hero1SkillList.clear();
   hero2SkillList.clear();
+  stageList.clear();
   isLoaded = false;
 }
 

@@ -14,6 +14,7 @@
 #include "data/GoodsType.h"
 #include "data/Item.h"
 #include "data/Skill.h"
+#include "data/WorldMap.h"
 #include "engine/base/Vector.h"
 
 class GameData {
@@ -72,6 +73,8 @@ class GameData {
   // The twelve skills of hero kind 0 and of kind 1, in the order of the hero record's list.
   engine::Vector<Skill*> hero1SkillList;
   engine::Vector<Skill*> hero2SkillList;
+  // One stage per "worldmap.json" row, in table order.
+  engine::Vector<WorldMap*> stageList;
   // Items taken into the coming battle; the pre-battle screen fills and empties it.
   engine::Vector<Item*> battleItemList;
 
@@ -90,6 +93,7 @@ class GameData {
   bool readEquipment();
   bool readGoods();
   void readSkills();
+  void readStages();
   int changeCurrency(int held, int delta, const char* key);
   // Runs action on the stack list of a GoodsType 1..3; false for any other type.
   template <class Action>

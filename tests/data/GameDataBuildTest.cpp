@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/Global.h"
 #include "data/Property.h"
+#include "data/WorldMapLoad.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ TEST_F(GameDataBuild, ANewGameHoldsTheStartingGoodsSkillsAndStages) {
     EXPECT_EQ(data->hero1SkillList.at(static_cast<size_t>(i))->getID(), hero->getSkillID(i));
     EXPECT_EQ(data->hero1SkillList.at(static_cast<size_t>(i))->getLv(), 1);
   }
+  const WorldMapLoad& stages = *WorldMapLoad::getInstance();
+  ASSERT_EQ(data->stageList.size(), stages.size());
+  for (size_t i = 0; i < stages.size(); ++i) {
+    EXPECT_EQ(data->stageList.at(i)->getSceneID(), stages.at(i)->sceneId);
+    EXPECT_EQ(data->stageList.at(i)->getStageID(), stages.at(i)->stageId);
+    EXPECT_EQ(data->stageList.at(i)->getDifficulty(), stages.at(i)->difficulty);
+  }
   expectSaveInStep();
 }
 
@@ -58,6 +66,7 @@ TEST_F(GameDataBuild, ASecondBuildChangesNothing) {
   data->clearVector();
   EXPECT_FALSE(data->isLoaded);
   EXPECT_TRUE(data->equipList.empty());
+  EXPECT_TRUE(data->stageList.empty());
   EXPECT_EQ(data->battleItemList.size(), 1u);
   EXPECT_TRUE(data->initVector());
   EXPECT_EQ(data->itemList.size(), 3u);
