@@ -51,6 +51,8 @@ void Director::startSceneChange() {
   RefPtr<Scene> incoming = std::move(pendingScene_);
   pendingScene_.reset();
   if (outgoingScene_) finishTransition();
+  // Asked back to the scene that runs (after a second request undid the first): stay.
+  if (incoming == runningScene_) return;
   touchDispatcher_.cancelAllTouches();
   RefPtr<Scene> outgoing = std::move(runningScene_);
   runningScene_.reset();

@@ -90,6 +90,20 @@ TEST_F(DirectorTest, LastRequestWinsBeforeAndDuringAFade) {
   EXPECT_FALSE(director().isInTransition());
 }
 
+TEST_F(DirectorTest, RequestingTheRunningSceneBackAfterAnotherKeepsItRunning) {
+  director().replaceScene(probeScene("a"));
+  step();
+  Scene* a = director().getRunningScene();
+  auto* probe = static_cast<ProbeNode*>(a->getChildren().at(0));
+  probe->scheduleUpdate();
+  journal.clear();
+  director().replaceScene(probeScene("b"));
+  director().replaceScene(a);
+  step();
+  EXPECT_EQ(director().getRunningScene(), a);
+  EXPECT_EQ(journal, (Journal{"a:update", "b:destroyed"}));
+}
+
 TEST_F(DirectorTest, TouchesAreIgnoredDuringAFadeAndFingersDownAreCancelled) {
   Journal touches;
   auto* listener = engine::TouchListener::create();
