@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureInfoCache.h"
+#include "engine/tmx/TMXTiledMap.h"
+#include "support/HeadlessFixture.h"
+#include "support/LogCapture.h"
+#include "support/PictureFiles.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string ROOM = std::string(KIVOTRA_TESTDATA_DIR) + "/engine/tmx/room.tmx";
+
+class TMXTiledMapTest : public testsupport::HeadlessFixture {
+ protected:
+  TMXTiledMapTest() {
+    dir_.write("room_tiles.png", testsupport::pngHeader(64, 32));
+    dir_.write("props.png", testsupport::pngHeader(32, 32));
+    FileUtils::getInstance().setAssetRoot(dir_.path());
+    TextureInfoCache::getInstance().clear();
+  }
+  ~TMXTiledMapTest() override {
+    TextureInfoCache::getInstance().clear();
+    FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
+  }
+  testsupport::TempDir dir_;
+};
+
+// The tile sprite of a layer whose lower-left corner is at (x, y), or null.
+Sprite* tileAt(const Node* layer, float x, float y) {
+  for (Node* child : layer->getChildren()) {
+    auto* sprite = dynamic_cast<Sprite*>(child);
+    if (sprite && sprite->getPosition() == Vec2(x, y)) return sprite;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(TMXTiledMapTest, LayersAreChildrenInFileOrder) {
+  TMXTiledMap* map = TMXTiledMap::create(ROOM);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getMapSize(), Size(4, 3));
+  EXPECT_EQ(map->getTileSize(), Size(16, 16));
+  EXPECT_EQ(map->getContentSize(), Size(64, 48));
+  ASSERT_EQ(map->getChildrenCount(), 4u);
+  const char* names[] = {"base", "ladder", "block", "deco"};
+  for (int i = 0; i < 4; ++i) {
+    auto* layer = dynamic_cast<TMXLayer*>(map->getChildren().at(static_cast<size_t>(i)));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getLayerName(), names[i]);
+    EXPECT_EQ(layer->getLocalZOrder(), i);
+  }
+  EXPECT_FALSE(map->getLayer("block")->isVisible());
+  EXPECT_EQ(map->getLayer("ladder")->getOpacity(), 128);
+  EXPECT_EQ(map->getLayer("Block"), nullptr);
+}
+
+TEST_F(TMXTiledMapTest, GidQueriesAnswerZeroOutsideTheMap) {
+  TMXTiledMap* map = TMXTiledMap::create(ROOM);
+  ASSERT_NE(map, nullptr);
+  TMXLayer* base = map->getLayer("base");
+  EXPECT_EQ(base->getTileGIDAt(Vec2(3, 1)), 10u);
+  EXPECT_EQ(base->getTileGIDAt(Vec2(0, 2)), 1u);  // flipped on file
+  for (Vec2 outside : {Vec2(-1, 0), Vec2(4, 0), Vec2(0, 3), Vec2(0, -0.5f), Vec2(1e9f, 1e9f), Vec2(NAN, 0)}) {
+    EXPECT_EQ(base->getTileGIDAt(outside), 0u);
+  }
+  EXPECT_EQ(map->getPropertiesForGID(base->getTileGIDAt(Vec2(0, 0))).count("ground"), 1u);
+  EXPECT_TRUE(map->getPropertiesForGID(0).empty());
+}
+
+TEST_F(TMXTiledMapTest, TilesAreCutFromTheirTilesetWithRowZeroAtTheTop) {
+  TMXTiledMap* map = TMXTiledMap::create(ROOM);
+  ASSERT_NE(map, nullptr);
+  TMXLayer* base = map->getLayer("base");
+  EXPECT_EQ(base->getTileSpriteCount(), 9u);
+  Sprite* second = tileAt(base, 32, 32);  // (2, 0): gid 2, the room tileset's second cell
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->getTextureRect(), Rect(16, 0, 16, 16));
+  Sprite* prop = tileAt(base, 48, 16);  // (3, 1): gid 10, the external tileset's second cell
+  ASSERT_NE(prop, nullptr);
+  EXPECT_EQ(prop->getTexture()->getName(), "props.png");
+  EXPECT_EQ(prop->getTextureRect(), Rect(16, 0, 16, 16));
+  Sprite* third = tileAt(base, 16, 16);  // (1, 1): gid 3 -> the third cell of the first row
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->getTextureRect(), Rect(32, 0, 16, 16));
+  EXPECT_EQ(tileAt(base, 0, 16), nullptr);  // empty cell
+}
+
+TEST_F(TMXTiledMapTest, TakesChildrenAnchorAndScale) {
+  TMXTiledMap* map = TMXTiledMap::create(ROOM);
+  ASSERT_NE(map, nullptr);
+  scene()->addChild(map);
+  Node* hero = Node::create();
+  map->addChild(hero, 10);
+  map->setAnchorPoint(Vec2(0.5f, 0.5f));
+  map->setScale(2);
+  map->setPosition(400, 240);
+  EXPECT_EQ(map->getChildrenCount(), 5u);
+  EXPECT_EQ(map->getBoundingBox(), Rect(336, 192, 128, 96));
+  step();
+}
+
+TEST_F(TMXTiledMapTest, MapsWithoutTheirPicturesStillAnswer) {
+  testsupport::LogCapture logs;
+  TMXTiledMap* desert = TMXTiledMap::create(std::string(KIVOTRA_SHARED_TESTDATA_DIR) + "/tiled/desert.tmx");
+  ASSERT_NE(desert, nullptr);
+  EXPECT_EQ(desert->getLayer("Ground")->getTileGIDAt(Vec2(0, 0)), 30u);
+  EXPECT_EQ(desert->getLayer("Ground")->getTileSpriteCount(), 0u);
+  EXPECT_EQ(logs.count("tmw_desert_spacing.png\" not found"), 1u);
+
+  EXPECT_EQ(TMXTiledMap::create("no_such_map.tmx"), nullptr);
+  EXPECT_TRUE(logs.contains("no_such_map.tmx: file not found"));
+}
