@@ -97,12 +97,14 @@ void InventoryFixture::SetUp() {
 void InventoryFixture::TearDown() {
   dropCollections();
   if (customTables_) loadTables(KIVOTRA_ASSETS_DIR);
+  assetRoot_.reset();
   engine::Platform::setRandom(nullptr);
 }
 
 void InventoryFixture::loadTables(const std::string& root) {
   dropCollections();
-  engine::FileUtils::getInstance().setAssetRoot(root);
+  assetRoot_.reset();
+  assetRoot_.emplace(root);
   reloadAll();
 }
 

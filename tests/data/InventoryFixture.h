@@ -8,10 +8,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <rapidjson/document.h>
 
+#include "data/DataTestSupport.h"
 #include "engine/platform/Platform.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -51,6 +53,8 @@ class InventoryFixture : public ::testing::Test {
   void loadTables(const std::string& root);
   void rebuild();
   bool customTables_ = false;
+  // The asset root of the tables in use; the one before the test comes back at its end.
+  std::optional<datatest::AssetRootScope> assetRoot_;
 };
 
 }  // namespace inventorytest
