@@ -1,7 +1,9 @@
 #include "front/SpawnTiming.h"
 
+uint32_t elapsedMillis(int32_t sinceMs, int32_t nowMs) {
+  return static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(sinceMs);
+}
+
 bool isSpawnDue(int32_t lastSpawnMs, int32_t nowMs, int32_t intervalMs) {
-  if (lastSpawnMs == 0) return true;
-  uint32_t elapsed = static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(lastSpawnMs);
-  return elapsed >= static_cast<uint32_t>(intervalMs);
+  return lastSpawnMs == 0 || elapsedMillis(lastSpawnMs, nowMs) >= static_cast<uint32_t>(intervalMs);
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/validate/AssetValidator.h"
 #include "front/FadeTips.h"
+#include "front/SlidingEffect.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ TEST(FrontAssetNames, EveryNameTheFrontEndUsesIsInTheContent) {
   engine::FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
   engine::AssetValidator validator;
   validator.requireFile(FadeTips::PICTURE);
+  for (const char* animation : SlidingEffectActionName) {
+    validator.requireAnimation(SlidingEffect::ARMATURE_FILE, SlidingEffect::ARMATURE_NAME, animation);
+  }
   std::vector<std::string> problems = validator.validate();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
