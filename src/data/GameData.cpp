@@ -10,6 +10,7 @@
 #include "data/Global.h"
 #include "data/GoodsType.h"
 #include "data/ItemLoad.h"
+#include "data/MissionLoad.h"
 #include "data/Property.h"
 #include "data/RecordLookup.h"
 #include "data/SaveAccess.h"
@@ -214,6 +215,7 @@ bool GameData::initVector() {
   const bool levelsRepaired = readEquipment();
   if (readGoods() || levelsRepaired) DataBase::getInstance()->upDataDB();
   readSkills();
+  readMissions();
   readStages();
   isLoaded = true;
   return true;
@@ -266,6 +268,10 @@ void GameData::readStages() {
   }
 }
 
+void GameData::readMissions() {
+  for (const auto& row : *MissionLoad::getInstance()) missionList.pushBack(Mission::create(row->missionId));
+}
+
 void GameData::clearVector() {
   equipList.clear();
   itemList.clear();
@@ -274,6 +280,7 @@ void GameData::clearVector() {
   hero1SkillList.clear();
   hero2SkillList.clear();
   stageList.clear();
+  missionList.clear();
   isLoaded = false;
 }
 

@@ -13,6 +13,7 @@
 #include "data/Gem.h"
 #include "data/GoodsType.h"
 #include "data/Item.h"
+#include "data/Mission.h"
 #include "data/Skill.h"
 #include "data/WorldMap.h"
 #include "engine/base/Vector.h"
@@ -75,6 +76,8 @@ class GameData {
   engine::Vector<Skill*> hero2SkillList;
   // One stage per "worldmap.json" row, in table order.
   engine::Vector<WorldMap*> stageList;
+  // One mission per "mission.json" row, in table order.
+  engine::Vector<Mission*> missionList;
   // Items taken into the coming battle; the pre-battle screen fills and empties it.
   engine::Vector<Item*> battleItemList;
 
@@ -94,6 +97,7 @@ class GameData {
   bool readGoods();
   void readSkills();
   void readStages();
+  void readMissions();
   int changeCurrency(int held, int delta, const char* key);
   // Runs action on the stack list of a GoodsType 1..3; false for any other type.
   template <class Action>

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/RecordLookup.h"
 #include "data/StatMath.h"
 #include "data/TableLoad.h"
 #include "engine/platform/Log.h"
@@ -62,15 +63,9 @@ class OpponentProperty {
 
   // Binds the first row of the table whose "id" is id; false (logged, left unbound) when none.
   bool bind(const TableLoad<Record>& table, int id, const char* tableName) {
-    record_ = nullptr;
-    for (const auto& row : table) {
-      if (row->id == id) {
-        record_ = row.get();
-        return true;
-      }
-    }
-    engine::logWarning("%s has no row with id %d", tableName, id);
-    return false;
+    record_ = findRecordById(table, id);
+    if (!record_) engine::logWarning("%s has no row with id %d", tableName, id);
+    return record_ != nullptr;
   }
   void extraInit(int level) {
     initLevel(level);

@@ -7,12 +7,12 @@
 
 bool Property::heroPropertyInit(int heroId) {
   engine::log("heroPropertyInit(%d)", heroId);
-  const HeroBase* found = findRecordById(*HeroLoad::getInstance(), heroId);
-  if (!found) {
+  record_ = findRecordById(*HeroLoad::getInstance(), heroId);
+  if (!record_) {
+    saveKey_.clear();
     engine::logError("hero.json has no hero %d; the hero stays unbound", heroId);
     return false;
   }
-  record_ = found;
   if (heroId == 0) saveKey_ = "property1";
   if (heroId == 1) saveKey_ = "property2";
   return true;

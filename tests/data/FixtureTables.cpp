@@ -5,6 +5,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "data/DataBase.h"
+#include "data/GameData.h"
+#include "data/Global.h"
+#include "data/Property.h"
 #include "engine/platform/FileUtils.h"
 
 namespace datatest {
@@ -121,8 +125,14 @@ FixtureRow missionRow(int missionId) {
 
 TableFixture::TableFixture() { clearAllLoaders(); }
 
+TableFixture::TableFixture(const std::string& assetRoot) : root_(assetRoot) { clearAllLoaders(); }
+
 TableFixture::~TableFixture() {
   clearAllLoaders();
+  // The game's two heroes would still point into the emptied tables: a bind that finds no
+  // record leaves them unbound.
+  Global::getInstance()->heroProperty1->heroPropertyInit(0);
+  Global::getInstance()->heroProperty2->heroPropertyInit(1);
 }
 
 void TableFixture::write(const std::string& fileName, const std::vector<FixtureRow>& rows) const {
@@ -139,6 +149,17 @@ bool TableFixture::loadAll() const {
     if (!loader.load() && written) ok = false;
   }
   return ok;
+}
+
+SaveFixture::SaveFixture() : previousWritable_(engine::FileUtils::getInstance().getWritablePath()) {
+  engine::FileUtils::getInstance().setWritablePath(dir_.path());
+  DataBase::getInstance()->writeRawData();
+  GameData::getInstance()->clearVector();
+}
+
+SaveFixture::~SaveFixture() {
+  GameData::getInstance()->clearVector();
+  if (!previousWritable_.empty()) engine::FileUtils::getInstance().setWritablePath(previousWritable_);
 }
 
 }  // namespace datatest

@@ -43,6 +43,8 @@ FixtureRow missionRow(int missionId);
 class TableFixture {
  public:
   TableFixture();
+  // Reads the tables of another folder (the committed assets) instead of a fresh one.
+  explicit TableFixture(const std::string& assetRoot);
   ~TableFixture();
   TableFixture(const TableFixture&) = delete;
   TableFixture& operator=(const TableFixture&) = delete;
@@ -57,6 +59,23 @@ class TableFixture {
  private:
   testsupport::TempDir dir_;
   AssetRootScope root_{dir_.path()};
+};
+
+// A fresh new-game save in its own writable folder and an empty inventory, for as long as it
+// lives; the writable folder is restored and the inventory emptied afterwards.
+class SaveFixture {
+ public:
+  SaveFixture();
+  ~SaveFixture();
+  SaveFixture(const SaveFixture&) = delete;
+  SaveFixture& operator=(const SaveFixture&) = delete;
+
+  // The save file as it is on disk.
+  std::string fileText() const { return dir_.read("myDB.json"); }
+
+ private:
+  testsupport::TempDir dir_;
+  std::string previousWritable_;
 };
 
 }  // namespace datatest

@@ -36,7 +36,7 @@ TEST_F(PropertyBinding, EachHeroBindsItsRecordAndSaveRecord) {
   EXPECT_TRUE(logs_.contains("heroPropertyInit(1)"));
 }
 
-TEST_F(PropertyBinding, AnUnknownHeroLeavesTheBindingAsItWas) {
+TEST_F(PropertyBinding, AnUnknownHeroLeavesTheHeroUnbound) {
   Property unbound;
   EXPECT_FALSE(unbound.heroPropertyInit(7));
   EXPECT_EQ(unbound.getRecord(), nullptr);
@@ -47,11 +47,12 @@ TEST_F(PropertyBinding, AnUnknownHeroLeavesTheBindingAsItWas) {
   EXPECT_EQ(unbound.getSkillID(0), 0);
   EXPECT_TRUE(logs_.contains("no hero 7"));
 
+  // A failed binding does not keep an earlier record: that record may be gone with its table.
   Property bound;
   ASSERT_TRUE(bound.heroPropertyInit(1));
   EXPECT_FALSE(bound.heroPropertyInit(7));
-  EXPECT_EQ(bound.getHeroKind(), 1);
-  EXPECT_EQ(bound.getSaveKey(), "property2");
+  EXPECT_EQ(bound.getHeroKind(), -1);
+  EXPECT_EQ(bound.getSaveKey(), "");
 }
 
 }  // namespace
