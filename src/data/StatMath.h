@@ -7,15 +7,18 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/IntRange.h"
-
 struct StatMath {
   static constexpr int64_t INT_LOW = std::numeric_limits<int32_t>::min();
   static constexpr int64_t INT_HIGH = std::numeric_limits<int32_t>::max();
   // The cap of a value that has none but 32 bits.
   static constexpr int NO_CAP = std::numeric_limits<int32_t>::max();
 
-  static int saturate(int64_t value) { return saturateToInt(value); }
+  // The value brought into 32 bits (saturating).
+  static int saturate(int64_t value) {
+    if (value < INT_LOW) return static_cast<int>(INT_LOW);
+    if (value > INT_HIGH) return static_cast<int>(INT_HIGH);
+    return static_cast<int>(value);
+  }
 
   // A result at or above the cap becomes the cap; there is no lower bound.
   static int cap(int64_t value, int upper) { return value >= upper ? upper : saturate(value); }
