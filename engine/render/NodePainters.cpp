@@ -1,13 +1,65 @@
 #include "engine/render/NodePainters.h"
 
+#include <cmath>
+
 #include "engine/base/BlendFunc.h"
+#include "engine/label/AtlasLabel.h"
+#include "engine/label/BitmapFontLabel.h"
+#include "engine/label/SystemFontLabel.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 
 namespace {
+
 constexpr uint32_t GL_ZERO = 0;
 constexpr uint32_t GL_DST_COLOR = 0x0306;
+
+DrawPixelRect pixelRect(const Rect& rect) {
+  return {static_cast<int>(std::lround(rect.origin.x)), static_cast<int>(std::lround(rect.origin.y)),
+          static_cast<int>(std::lround(rect.size.width)), static_cast<int>(std::lround(rect.size.height))};
+}
+
+// The picture by the path it was found at, so the backend loads exactly that file.
+std::string pictureName(const Texture& texture) { return texture.getPath().empty() ? texture.getName() : texture.getPath(); }
+
+// One cell of a glyph label: the source rectangle drawn at its origin in the label.
+void addGlyph(const NodeDrawState& state, const std::string& picture, const Rect& source, const Vec2& origin,
+              DrawList& list) {
+  if (source.size.width <= 0 || source.size.height <= 0) return;
+  NodeDrawState glyph = state;
+  glyph.toDesign = DrawTransform::translation(origin.x, origin.y).then(state.toDesign);
+  DrawCommand drawn = glyph.command(DrawCommand::Kind::Image, source.size.width, source.size.height);
+  drawn.text = picture;
+  drawn.source = pixelRect(source);
+  list.add(std::move(drawn));
+}
+
+void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& list) {
+  const Texture* texture = sprite.getTexture();
+  const Size size = sprite.getContentSize();
+  if (!texture || size.width <= 0 || size.height <= 0) return;
+  DrawCommand drawn = state.command(DrawCommand::Kind::Image, size.width, size.height);
+  drawn.text = pictureName(*texture);
+  drawn.source = pixelRect(sprite.getTextureRect());
+  drawn.blend = NodePainters::blendOf(sprite.getBlendFunc());
+  list.add(std::move(drawn));
+}
+
+void paintSystemFontLabel(const SystemFontLabel& label, const NodeDrawState& state, DrawList& list) {
+  if (label.getString().empty()) return;
+  const Size size = label.getContentSize();
+  DrawCommand drawn = state.command(DrawCommand::Kind::Text, size.width, size.height);
+  drawn.text = label.getString();
+  drawn.style.fontName = label.getFontName();
+  drawn.style.fontSize = label.getFontSize();
+  drawn.style.alignH = label.getHorizontalAlignment();
+  drawn.style.alignV = label.getVerticalAlignment();
+  drawn.style.wrap = label.getDimensions().width > 0;
+  list.add(std::move(drawn));
+}
+
 }  // namespace
 
 DrawBlend NodePainters::blendOf(const BlendFunc& blend) {
@@ -18,9 +70,21 @@ DrawBlend NodePainters::blendOf(const BlendFunc& blend) {
 }
 
 void NodePainters::paint(const Node& node, const NodeDrawState& state, DrawList& list) {
-  if (const auto* layer = dynamic_cast<const LayerColor*>(&node)) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    paintSprite(*sprite, state, list);
+  } else if (const auto* layer = dynamic_cast<const LayerColor*>(&node)) {
     const Size size = layer->getContentSize();
     list.add(state.command(DrawCommand::Kind::Fill, size.width, size.height));
+  } else if (const auto* text = dynamic_cast<const SystemFontLabel*>(&node)) {
+    paintSystemFontLabel(*text, state, list);
+  } else if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node)) {
+    if (!digits->getTexture()) return;
+    const std::string picture = pictureName(*digits->getTexture());
+    for (const AtlasLabel::Glyph& glyph : digits->getGlyphs()) addGlyph(state, picture, glyph.source, glyph.origin, list);
+  } else if (const auto* bitmap = dynamic_cast<const BitmapFontLabel*>(&node)) {
+    if (!bitmap->getTexture()) return;
+    const std::string picture = pictureName(*bitmap->getTexture());
+    for (const BitmapFontLabel::Glyph& glyph : bitmap->getGlyphs()) addGlyph(state, picture, glyph.source, glyph.origin, list);
   }
 }
 

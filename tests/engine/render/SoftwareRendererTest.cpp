@@ -11,6 +11,7 @@
 #include "engine/render/sdl/SoftwareRenderer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "tests/engine/render/TestPictures.h"
 
 using engine::DrawBlend;
 using engine::DrawColor;
@@ -38,21 +39,8 @@ class SoftwareRendererTest : public ::testing::Test {
   }
   void TearDown() override { engine::FileUtils::getInstance().setAssetRoot(previousRoot_); }
 
-  // A picture of 2 x 2 blocks of blockPx pixels: top-left, top-right, bottom-left, bottom-right.
   void writeQuadrants(const std::string& name, DrawColor tl, DrawColor tr, DrawColor bl, DrawColor br, int blockPx = 8) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, blockPx * 2, blockPx * 2, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(surface);
-    const DrawColor colors[2][2] = {{tl, tr}, {bl, br}};
-    for (int row = 0; row < 2; ++row) {
-      for (int column = 0; column < 2; ++column) {
-        const DrawColor c = colors[row][column];
-        SDL_Rect block{column * blockPx, row * blockPx, blockPx, blockPx};
-        SDL_FillRect(surface, &block, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
-      }
-    }
-    std::filesystem::create_directories(assets_.file("images"));
-    ASSERT_EQ(IMG_SavePNG(surface, assets_.file("images/" + name).c_str()), 0);
-    SDL_FreeSurface(surface);
+    ASSERT_TRUE(rendertest::writeQuadrantPng(assets_.file("images/" + name), tl, tr, bl, br, blockPx));
   }
 
   static DrawCommand command(DrawCommand::Kind kind, float x, float y, float w, float h, DrawColor color) {

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/BlendFunc.h"
+#include "engine/label/AtlasLabel.h"
+#include "engine/label/BitmapFont.h"
+#include "engine/label/BitmapFontLabel.h"
+#include "engine/label/SystemFontLabel.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/NodePainters.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureInfoCache.h"
+#include "support/HeadlessFixture.h"
+#include "support/PictureFiles.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+const char* FONT = R"(info face="digits" size=20
+common lineHeight=24 base=20 scaleW=64 scaleH=32 pages=1
+page id=0 file="font.png"
+char id=65 x=0 y=0 width=10 height=18 xoffset=1 yoffset=2 xadvance=12 page=0 chnl=0
+char id=66 x=10 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=9 page=0 chnl=0
+)";
+
+// Picture files with real headers (sizes only), in a fresh asset folder.
+class NodePaintersTest : public testsupport::HeadlessFixture {
+ protected:
+  NodePaintersTest() {
+    previousRoot_ = FileUtils::getInstance().getAssetRoot();
+    dir_.write("images/hero.png", testsupport::pngHeader(64, 32));
+    dir_.write("images/digits.png", testsupport::pngHeader(80, 40));  // 5 x 2 cells of 16 x 20
+    dir_.write("fonts/font.png", testsupport::pngHeader(64, 32));
+    dir_.write("fonts/small.fnt", FONT);
+    FileUtils::getInstance().setAssetRoot(dir_.path());
+    TextureInfoCache::getInstance().clear();
+    BitmapFont::clearCache();
+  }
+  ~NodePaintersTest() override {
+    TextureInfoCache::getInstance().clear();
+    BitmapFont::clearCache();
+    FileUtils::getInstance().setAssetRoot(previousRoot_);
+  }
+
+  DrawList draw(Node* node) {
+    scene()->addChild(node);
+    DrawList list;
+    SceneDrawer::collect(scene(), list);
+    return list;
+  }
+  static Vec2 corner(const DrawCommand& drawn, float x, float y) {
+    Vec2 out;
+    drawn.transform.apply(x, y, out.x, out.y);
+    return out;
+  }
+
+  testsupport::TempDir dir_;
+  std::string previousRoot_;
+};
+
+}  // namespace
+
+TEST_F(NodePaintersTest, SpriteDrawsItsSubRectangleByItsFoundPathWithItsBlend) {
+  Sprite* sprite = Sprite::create("hero.png", Rect(32, 0, 32, 16));
+  ASSERT_TRUE(sprite);
+  sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+  sprite->setPosition(100, 100);
+  sprite->setColor(Color3B(255, 0, 0));
+  sprite->setOpacity(100);
+  sprite->setBlendFunc(BlendFunc::additive());
+  DrawList list = draw(sprite);
+  ASSERT_EQ(list.size(), 1u);
+  const DrawCommand& drawn = list.commands()[0];
+  EXPECT_EQ(drawn.kind, DrawCommand::Kind::Image);
+  EXPECT_EQ(drawn.text, dir_.file("images/hero.png"));
+  EXPECT_EQ(drawn.source.x, 32);
+  EXPECT_EQ(drawn.source.w, 32);
+  EXPECT_EQ(drawn.source.h, 16);
+  EXPECT_EQ(drawn.width, 32);
+  EXPECT_EQ(drawn.height, 16);
+  EXPECT_EQ(drawn.blend, DrawBlend::Additive);
+  EXPECT_EQ(drawn.color, (DrawColor{255, 0, 0, 100}));
+  EXPECT_EQ(corner(drawn, 0, 0), Vec2(84, 92));
+
+  // A sprite without a picture shows nothing.
+  list = draw(Sprite::create());
+  EXPECT_EQ(list.size(), 1u);
+}
+
+TEST_F(NodePaintersTest, SystemFontLabelBecomesOneTextInItsBox) {
+  SystemFontLabel* label = SystemFontLabel::create("勇者 Lv.3", "Arial-BoldMT", 24, Size(200, 0), TextAlignH::Right,
+                                                   TextAlignV::Top);
+  label->setColor(Color3B(10, 20, 30));
+  DrawList list = draw(label);
+  ASSERT_EQ(list.size(), 1u);
+  const DrawCommand& drawn = list.commands()[0];
+  EXPECT_EQ(drawn.kind, DrawCommand::Kind::Text);
+  EXPECT_EQ(drawn.text, "勇者 Lv.3");
+  EXPECT_EQ(drawn.style.fontName, "Arial-BoldMT");
+  EXPECT_EQ(drawn.style.fontSize, 24);
+  EXPECT_EQ(drawn.style.alignH, TextAlignH::Right);
+  EXPECT_EQ(drawn.style.alignV, TextAlignV::Top);
+  EXPECT_TRUE(drawn.style.wrap) << "a box width wraps";
+  EXPECT_EQ(drawn.width, label->getContentSize().width);
+  EXPECT_EQ(drawn.color, (DrawColor{10, 20, 30, 255}));
+
+  label->setDimensions(Size());
+  label->setString("");
+  list.clear();
+  SceneDrawer::collect(scene(), list);
+  EXPECT_TRUE(list.empty()) << "empty text draws nothing";
+}
+
+TEST_F(NodePaintersTest, GlyphLabelsDrawOneCellPerCharacter) {
+  AtlasLabel* digits = AtlasLabel::create("19x", "digits.png", 16, 20, '0');
+  ASSERT_TRUE(digits);
+  digits->setAnchorPoint(Vec2(0, 0));
+  digits->setPosition(10, 10);
+  DrawList list = draw(digits);
+  // 'x' is past the strip's ten cells: it takes its place but draws nothing.
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list.commands()[0].source.x, 16);
+  EXPECT_EQ(list.commands()[0].source.y, 0);
+  EXPECT_EQ(list.commands()[1].source.x, 64);
+  EXPECT_EQ(list.commands()[1].source.y, 20);
+  EXPECT_EQ(corner(list.commands()[1], 0, 0), Vec2(26, 10));
+  EXPECT_EQ(list.commands()[1].text, dir_.file("images/digits.png"));
+
+  digits->removeFromParent();
+  BitmapFontLabel* text = BitmapFontLabel::create("AB", "small.fnt");
+  ASSERT_TRUE(text);
+  text->setAnchorPoint(Vec2(0, 0));
+  list = draw(text);
+  ASSERT_EQ(list.size(), text->getGlyphs().size());
+  ASSERT_EQ(list.size(), 2u);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const BitmapFontLabel::Glyph& glyph = text->getGlyphs()[i];
+    EXPECT_EQ(list.commands()[i].source.x, glyph.source.origin.x);
+    EXPECT_EQ(list.commands()[i].width, glyph.source.size.width);
+    EXPECT_EQ(corner(list.commands()[i], 0, 0), glyph.origin);
+    EXPECT_EQ(list.commands()[i].text, dir_.file("fonts/font.png"));
+  }
+}
+
+#if KIVOTRA_HAS_DRAWING
+#include "engine/render/sdl/SoftwareRenderer.h"
+#include "engine/scene/LayerColor.h"
+#include "tests/engine/render/TestPictures.h"
+
+// The whole path: nodes, walk and software backend, checked on the painted pixels.
+TEST_F(NodePaintersTest, AMirroredTintedSpriteOverALayerLandsWhereTheNodesSay) {
+  constexpr DrawColor RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, WHITE{255, 255, 255, 255};
+  ASSERT_TRUE(rendertest::writeQuadrantPng(dir_.file("images/real.png"), RED, GREEN, BLUE, WHITE, 16));
+  scene()->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+  Node* holder = Node::create();
+  holder->setCascadeColorEnabled(true);
+  holder->setColor(Color3B(255, 255, 0));  // drops blue from everything below
+  holder->setPosition(200, 100);
+  scene()->addChild(holder);
+  Sprite* sprite = Sprite::create("real.png");
+  ASSERT_TRUE(sprite);
+  sprite->setAnchorPoint(Vec2(0, 0));
+  sprite->setScale(2);
+  sprite->setScaleX(-2);  // mirrored about its left edge: spans x 136..200
+  holder->addChild(sprite);
+  SystemFontLabel* label = SystemFontLabel::create("Kivotra", "Arial-BoldMT", 30);
+  label->setPosition(400, 400);
+  scene()->addChild(label);
+
+  std::unique_ptr<SoftwareRenderer> renderer = SoftwareRenderer::create();
+  ASSERT_TRUE(renderer);
+  DrawList list;
+  SceneDrawer::collectDirector(director(), list);
+  renderer->render(list);
+  EXPECT_EQ(renderer->pixelAt(190, 150), RED) << "the picture's left half is on the right";
+  EXPECT_EQ(renderer->pixelAt(140, 150), GREEN);
+  EXPECT_EQ(renderer->pixelAt(190, 110), (DrawColor{0, 0, 0, 255})) << "blue tinted away";
+  EXPECT_EQ(renderer->pixelAt(140, 110), (DrawColor{255, 255, 0, 255}));
+  EXPECT_EQ(renderer->pixelAt(210, 110), (DrawColor{0, 0, 80, 255}));
+  int textPixels = 0;
+  for (int x = 330; x < 470; ++x) {
+    for (int y = 385; y < 415; ++y) textPixels += renderer->pixelAt(x, y).r > 128 ? 1 : 0;
+  }
+  EXPECT_GT(textPixels, 100) << "the label's text is painted around its position";
+}
+#endif
