@@ -82,7 +82,10 @@ class Node : public Ref {
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
   // Uniform scale sets both axes; a negative x scale mirrors.
   virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-  void setScale(float scaleX, float scaleY) { setScaleX(scaleX), setScaleY(scaleY); }
+  void setScale(float scaleX, float scaleY) {
+    setScaleX(scaleX);
+    setScaleY(scaleY);
+  }
   // The x scale; meaningful as "the" scale when both axes agree.
   float getScale() const { return scaleX_; }
   virtual void setScaleX(float scaleX) { scaleX_ = scaleX; }
