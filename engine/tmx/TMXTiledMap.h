@@ -27,10 +27,13 @@ class TMXTiledMap : public Node {
   const TmxProperties& getPropertiesForGID(uint32_t gid) const { return map_->propertiesOfGid(gid); }
   const TmxMapData& getMapData() const { return *map_; }
 
- private:
+ protected:
+  // For maps of the game that add to the node (their own fields, decor); false when the file
+  // is missing or invalid.
   TMXTiledMap() = default;
   bool initWithFile(const std::string& file);
 
+ private:
   std::shared_ptr<const TmxMapData> map_;
 };
 

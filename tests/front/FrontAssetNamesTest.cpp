@@ -6,6 +6,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/validate/AssetValidator.h"
 #include "front/FadeTips.h"
+#include "front/Firefly.h"
+#include "front/GameMap.h"
 #include "front/SlidingEffect.h"
 
 namespace {
@@ -17,6 +19,15 @@ TEST(FrontAssetNames, EveryNameTheFrontEndUsesIsInTheContent) {
   for (const char* animation : SlidingEffectActionName) {
     validator.requireAnimation(SlidingEffect::ARMATURE_FILE, SlidingEffect::ARMATURE_NAME, animation);
   }
+  for (const char* animation : Firefly::ANIMATION_NAMES) {
+    validator.requireAnimation(Firefly::ARMATURE_FILE, Firefly::ARMATURE_NAME, animation);
+  }
+  const std::string townMap = std::string(GameMap::TOWN_MAP_NAME) + ".tmx";
+  validator.requireMap(townMap);
+  for (const char* layer : {GameMap::BASE_LAYER_NAME, GameMap::LADDER_LAYER_NAME, GameMap::BLOCK_LAYER_NAME}) {
+    validator.requireLayer(townMap, layer);
+  }
+  for (bool night : {false, true}) validator.requireFile(GameMap::decorFileName(0, 1, night));
   std::vector<std::string> problems = validator.validate();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
