@@ -26,7 +26,9 @@ bool readCommon(JsonFields& f, WidgetDesc& desc) {
   float scale = 1;
   if (!f.getFloat("scale", scale)) return false;
   desc.scaleX = desc.scaleY = scale;
-  desc.touch = desc.kind == WidgetKind::Button;
+  // Buttons and the views that scroll take touches unless the file says otherwise.
+  desc.touch = desc.kind == WidgetKind::Button || desc.kind == WidgetKind::ListView || desc.kind == WidgetKind::ScrollView ||
+               desc.kind == WidgetKind::PageView;
   if (!f.getFloat("scaleX", desc.scaleX) || !f.getFloat("scaleY", desc.scaleY) || !f.getFloat("rotation", desc.rotation) ||
       !f.getString("name", desc.name) || !f.getInt("tag", desc.tag) || !f.getInt("z", desc.z) ||
       !f.getBool("visible", desc.visible) || !f.getInt("opacity", desc.opacity) || !f.getBool("cascade", desc.cascade) ||

@@ -42,7 +42,7 @@ struct WidgetDesc {
   bool visible = true;
   int opacity = 255;
   bool cascade = true;
-  bool touch = false;  // buttons default to true
+  bool touch = false;  // buttons and scrolling views default to true
 
   // Kind keys (only those of the widget's kind are read).
   std::string normal, pressed, disabled;  // Button images

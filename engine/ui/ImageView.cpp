@@ -1,0 +1,46 @@
+#include "engine/ui/ImageView.h"
+
+namespace engine {
+
+ImageView* ImageView::create() {
+  ImageView* view = new ImageView();
+  return autoreleasedOrNull(view, view->init());
+}
+
+ImageView* ImageView::create(const std::string& file) {
+  ImageView* view = create();
+  if (view) view->loadTexture(file);
+  return view;
+}
+
+void ImageView::loadTexture(const std::string& file) {
+  file_ = file;
+  hasRect_ = false;
+  if (picture_) picture_->removeFromParent();
+  picture_ = file.empty() ? nullptr : Sprite::create(file);
+  if (picture_) addChild(picture_, -1);
+  fitPicture();
+}
+
+void ImageView::setTextureRect(const Rect& rect) {
+  hasRect_ = true;
+  rect_ = rect;
+  if (picture_) picture_->setTextureRect(rect);
+  fitPicture();
+}
+
+void ImageView::onSizeChanged() { fitPicture(); }
+
+void ImageView::fitPicture() {
+  if (!picture_) return;
+  if (!hasCustomSize()) adaptContentSize(picture_->getContentSize());
+  stretchOver(picture_, getContentSize());
+}
+
+void ImageView::copySpecialProperties(const Widget* source) {
+  const auto* view = static_cast<const ImageView*>(source);
+  loadTexture(view->file_);
+  if (view->hasRect_) setTextureRect(view->rect_);
+}
+
+}  // namespace engine

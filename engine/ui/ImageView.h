@@ -1,0 +1,39 @@
+#pragma once
+// A picture widget: the whole file or a sub-rectangle of it. Content size: the layout's size
+// (the picture is stretched over it), else the picture's.
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class ImageView : public Widget {
+ public:
+  static ImageView* create();
+  static ImageView* create(const std::string& file);
+
+  // A missing file logs and leaves the widget without a picture.
+  void loadTexture(const std::string& file);
+  const std::string& getFile() const { return file_; }
+  // Pixels of the picture, origin top-left as in image files.
+  void setTextureRect(const Rect& rect);
+  Sprite* getPicture() const { return picture_; }
+
+ protected:
+  ImageView() = default;
+  void onSizeChanged() override;
+  Widget* createCloneInstance() const override { return create(); }
+  void copySpecialProperties(const Widget* source) override;
+
+ private:
+  void fitPicture();
+
+  Sprite* picture_ = nullptr;  // a child
+  std::string file_;
+  bool hasRect_ = false;
+  Rect rect_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// A plain container widget, the root of every layout. With touch enabled (from the file or the
+// game) it claims and swallows touches over its area, so nothing beneath reacts.
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class Panel : public Widget {
+ public:
+  static Panel* create();
+
+ protected:
+  Panel() = default;
+  bool init() override;
+  Widget* createCloneInstance() const override { return create(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "engine/actions/ScaleTo.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/WidgetTestFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class WidgetTouchTest : public testsupport::WidgetTestFixture {
+ protected:
+  // A 96 x 96 button centred at (x, y) in the scene.
+  Button* addButton(const std::string& name, float x, float y, int z = 0) {
+    Button* button = Button::create("u0001.png", "u0002.png");
+    button->setName(name);
+    button->setPosition(x, y);
+    scene()->addChild(button, z);
+    record(button);
+    return button;
+  }
+};
+
+}  // namespace
+
+TEST_F(WidgetTouchTest, ButtonPhasesInsideAndOutside) {
+  Button* button = addButton("ok", 100, 100);
+  EXPECT_EQ(button->getContentSize(), Size(96, 96));
+  touchDown(0, 110, 90);
+  EXPECT_TRUE(button->isHighlighted());
+  EXPECT_EQ(button->getShownPicture()->getTexture()->getName(), "u0002.png");
+  touchMove(0, 120, 95);
+  touchUp(0, 120, 95);
+  touchDown(0, 100, 100);
+  touchMove(0, 300, 300);
+  EXPECT_FALSE(button->isHighlighted());
+  touchUp(0, 300, 300);
+  EXPECT_EQ(journal, (std::vector<std::string>{"ok:BEGAN", "ok:MOVED", "ok:ENDED", "ok:BEGAN", "ok:MOVED", "ok:CANCELED"}));
+  EXPECT_EQ(button->getTouchEndPosition(), Vec2(300, 300));
+
+  journal.clear();
+  tap(200, 200);  // outside: nothing
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(WidgetTouchTest, HandlerIsReplacedAndGetsTheSender) {
+  Button* button = addButton("ok", 100, 100);
+  button->setTag(6);
+  int tag = 0;
+  Vec2 end;
+  button->addTouchEventListener([&](Ref* sender, TouchEventType type) {
+    auto* widget = static_cast<Widget*>(sender);
+    if (type == TouchEventType::ENDED) {
+      tag = widget->getTag();
+      end = widget->getTouchEndPosition();
+    }
+  });
+  tap(101, 102);
+  EXPECT_TRUE(journal.empty());  // the recording handler was replaced
+  EXPECT_EQ(tag, 6);
+  EXPECT_EQ(end, Vec2(101, 102));
+}
+
+TEST_F(WidgetTouchTest, PressZoomIsAFactorApartFromTheNodeScale) {
+  Button* button = addButton("ok", 100, 100);
+  button->runAction(ScaleTo::create(0.5f, 2));
+  touchDown(0, 100, 100);
+  EXPECT_FLOAT_EQ(button->getPressZoom(), Button::PRESS_ZOOM);
+  stepSeconds(0.5);
+  EXPECT_FLOAT_EQ(button->getScale(), 2);  // the action is not disturbed by the press
+  EXPECT_FLOAT_EQ(button->getRenderer()->getScale(), Button::PRESS_ZOOM);
+  touchUp(0, 100, 100);
+  EXPECT_FLOAT_EQ(button->getRenderer()->getScale(), 1);
+  EXPECT_FLOAT_EQ(button->getScale(), 2);
+
+  button->setPressedActionEnabled(false);
+  touchDown(0, 100, 100);
+  EXPECT_FLOAT_EQ(button->getRenderer()->getScale(), 1);
+  touchUp(0, 100, 100);
+}
+
+TEST_F(WidgetTouchTest, HiddenAndDisabledWidgetsNeitherReactNorSwallow) {
+  Button* below = addButton("below", 100, 100, 0);
+  Button* above = addButton("above", 100, 100, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::function<void()> reset;
+    const char* expected;
+  };
+  Node* holder = Node::create();
+  scene()->addChild(holder, 2);
+  Button* nested = Button::create("u0001.png");
+  nested->setName("nested");
+  nested->setPosition(100, 100);
+  holder->addChild(nested);
+  record(nested);
+  const Case cases[] = {
+      {"all shown", [] {}, [] {}, "nested:ENDED"},
+      {"hidden ancestor", [&] { holder->setVisible(false); }, [&] { holder->setVisible(true); }, "above:ENDED"},
+      {"hidden", [&] { nested->setVisible(false); }, [&] { nested->setVisible(true); }, "above:ENDED"},
+      {"touch off", [&] { nested->setTouchEnabled(false); }, [&] { nested->setTouchEnabled(true); }, "above:ENDED"},
+      {"opacity 0 still takes it", [&] { nested->setOpacity(0); }, [&] { nested->setOpacity(255); }, "nested:ENDED"},
+      {"two off",
+       [&] {
+         nested->setTouchEnabled(false);
+         above->setVisible(false);
+       },
+       [&] {
+         nested->setTouchEnabled(true);
+         above->setVisible(true);
+       },
+       "below:ENDED"},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    journal.clear();
+    tap(100, 100);
+    ASSERT_EQ(journal.size(), 2u) << c.what;
+    EXPECT_EQ(journal[1], c.expected) << c.what;
+    c.reset();
+  }
+  EXPECT_NE(below, nullptr);
+}
+
+TEST_F(WidgetTouchTest, TouchEnabledPanelSwallowsOverItsAreaOnly) {
+  addButton("under", 100, 100, 0);
+  Panel* panel = Panel::create();
+  panel->setName("panel");
+  panel->setContentSize(Size(200, 200));
+  panel->setPosition(50, 50);  // covers (50, 50)-(250, 250)
+  scene()->addChild(panel, 1);
+  tap(100, 100);
+  EXPECT_EQ(journal, (std::vector<std::string>{"under:BEGAN", "under:ENDED"}));  // its touch is off
+
+  panel->setTouchEnabled(true);
+  journal.clear();
+  tap(100, 100);
+  EXPECT_TRUE(journal.empty());
+  addButton("beside", 400, 100, 0);
+  tap(400, 100);
+  EXPECT_EQ(journal, (std::vector<std::string>{"beside:BEGAN", "beside:ENDED"}));
+}
+
+TEST_F(WidgetTouchTest, HitTestUsesEveryAncestorTransform) {
+  Node* parent = Node::create();
+  parent->setPosition(400, 200);
+  parent->setScale(0.5f);
+  parent->setRotation(90);  // clockwise
+  scene()->addChild(parent);
+  Button* button = Button::create("u0001.png");
+  button->setName("turned");
+  button->setPosition(100, 0);  // half scale, turned: lands at (400, 150) in the scene
+  parent->addChild(button);
+  record(button);
+  tap(400, 150);
+  tap(420, 170);
+  tap(450, 150);  // 50 points off: outside the 48-point half-size button
+  EXPECT_EQ(journal, (std::vector<std::string>{"turned:BEGAN", "turned:ENDED", "turned:BEGAN", "turned:ENDED"}));
+}
+
+TEST_F(WidgetTouchTest, HandlerMayRemoveTheButton) {
+  Button* button = addButton("ok", 100, 100);
+  button->addTouchEventListener([&](Ref* sender, TouchEventType type) {
+    if (type == TouchEventType::BEGAN) static_cast<Node*>(sender)->removeFromParent();
+  });
+  touchDown(0, 100, 100);
+  touchMove(0, 101, 100);
+  touchUp(0, 101, 100);
+  step();
+  EXPECT_EQ(scene()->getChildrenCount(), 0u);
+}
