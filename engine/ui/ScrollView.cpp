@@ -82,7 +82,8 @@ void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenua
 void ScrollView::update(float dt) {
   if (!autoScrolling_) return;
   autoElapsed_ += std::max(0.0f, dt);
-  float t = autoSeconds_ > 0 ? std::min(1.0f, autoElapsed_ / autoSeconds_) : 1.0f;
+  // Frames of 1/60 s add up a hair short of whole seconds; a scroll of 2 s ends on frame 120.
+  float t = autoSeconds_ > 0 && autoElapsed_ + 1e-4f < autoSeconds_ ? autoElapsed_ / autoSeconds_ : 1.0f;
   // Attenuated scrolls slow down towards the end.
   const float eased = autoAttenuated_ ? 1 - (1 - t) * (1 - t) : t;
   const Vec2 before = inner_->getPosition();

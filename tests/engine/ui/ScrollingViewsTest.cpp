@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/WidgetTestFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ScrollingViewsTest : public testsupport::WidgetTestFixture {
+ protected:
+  // A vertical list 200 x 300 at (100, 50) with five 200 x 100 rows 10 apart, each holding a
+  // button "cell" at its centre that notes the selected index when it hears ENDED.
+  ListView* addList() {
+    ListView* list = ListView::create();
+    list->setContentSize(Size(200, 300));
+    list->setPosition(100, 50);
+    list->setItemsMargin(10);
+    scene()->addChild(list);
+    Panel* row = Panel::create();
+    row->setContentSize(Size(200, 100));
+    Button* cell = Button::create("u0001.png");
+    cell->setName("cell");
+    cell->setPosition(100, 50);
+    row->addChild(cell);
+    cell->addTouchEventListener([this, list](Ref*, TouchEventType type) {
+      static const char* phases[] = {"BEGAN", "MOVED", "ENDED", "CANCELED"};
+      journal.push_back(std::string("cell:") + phases[static_cast<int>(type)] + " selected " +
+                        std::to_string(list->getCurSelectedIndex()));
+    });
+    list->setItemModel(row);
+    for (int i = 0; i < 5; ++i) list->pushBackDefaultItem();
+    list->addEventListener([this, list](Ref*, ListViewEventType type) {
+      journal.push_back(std::string(type == ListViewEventType::ON_SELECTED_ITEM_START ? "start " : "end ") +
+                        std::to_string(list->getCurSelectedIndex()));
+    });
+    return list;
+  }
+};
+
+}  // namespace
+
+TEST_F(ScrollingViewsTest, ListLaysItemsOutFromTheTop) {
+  ListView* list = addList();
+  EXPECT_EQ(list->getItems().size(), 5u);
+  EXPECT_EQ(list->getInnerContainerSize(), Size(200, 540));
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -240);  // showing the top
+  EXPECT_EQ(list->getItem(0)->convertToWorldSpace(Vec2()), Vec2(100, 250));
+  EXPECT_EQ(list->getItem(1)->convertToWorldSpace(Vec2()), Vec2(100, 140));
+  EXPECT_NE(list->getItem(0), list->getItem(1));
+}
+
+TEST_F(ScrollingViewsTest, SelectedIndexIsCurrentBeforeTheItemHearsEnded) {
+  ListView* list = addList();
+  tap(200, 190);  // the cell of row 1
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 1", "cell:BEGAN selected 1", "end 1", "cell:ENDED selected 1"}));
+  EXPECT_EQ(list->getCurSelectedIndex(), 1);
+}
+
+TEST_F(ScrollingViewsTest, ADragTakesTheTouchFromTheItem) {
+  ListView* list = addList();
+  touchDown(0, 200, 190);
+  touchMove(0, 200, 195);  // within the threshold: still the cell's
+  touchMove(0, 200, 205);
+  EXPECT_TRUE(list->isDragging());
+  touchMove(0, 200, 405);
+  touchUp(0, 200, 405);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 1", "cell:BEGAN selected 1", "cell:MOVED selected 1",
+                                                "cell:CANCELED selected 1"}));
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -30);  // dragged by 210, from -240
+  EXPECT_FALSE(list->isDragging());
+
+  list->removeAllItems();
+  EXPECT_TRUE(list->getItems().empty());
+  EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), 0u);
+  list->pushBackDefaultItem();
+  EXPECT_EQ(list->getItems().size(), 1u);
+}
+
+TEST_F(ScrollingViewsTest, AnimatedScrollReachesTheEdgeOnTimeAndSaysSo) {
+  ScrollView* scroll = ScrollView::create();
+  scroll->setContentSize(Size(200, 200));
+  scroll->setInnerContainerSize(Size(200, 600));
+  scene()->addChild(scroll);
+  std::vector<ScrollViewEventType> edges;
+  scroll->addEventListener([&](Ref*, ScrollViewEventType type) {
+    if (type != ScrollViewEventType::SCROLLING) edges.push_back(type);
+  });
+  EXPECT_FLOAT_EQ(scroll->getInnerContainer()->getPositionY(), -400);
+  scroll->scrollToBottom(2, true);
+  stepSeconds(1);
+  EXPECT_NEAR(scroll->getInnerContainer()->getPositionY(), -100, 1);  // slowing down: 3/4 of the way
+  EXPECT_TRUE(edges.empty());
+  stepSeconds(1);
+  EXPECT_FLOAT_EQ(scroll->getInnerContainer()->getPositionY(), 0);
+  EXPECT_FALSE(scroll->isAutoScrolling());
+  scroll->jumpToTop();
+  EXPECT_FLOAT_EQ(scroll->getInnerContainer()->getPositionY(), -400);
+  EXPECT_EQ(edges, (std::vector<ScrollViewEventType>{ScrollViewEventType::SCROLL_TO_BOTTOM, ScrollViewEventType::SCROLL_TO_TOP}));
+}
+
+TEST_F(ScrollingViewsTest, PagesTurnOnADragAndReportIt) {
+  PageView* pages = PageView::create();
+  pages->setContentSize(Size(200, 100));
+  scene()->addChild(pages);
+  for (int i = 0; i < 3; ++i) pages->addPage(Panel::create());
+  int turns = 0;
+  pages->addEventListener([&](Ref*, PageViewEventType) { ++turns; });
+  EXPECT_EQ(pages->getInnerContainerSize(), Size(600, 100));
+
+  touchDown(0, 150, 50);
+  touchMove(0, 135, 50);  // a tenth of the width is 20: not enough
+  touchUp(0, 135, 50);
+  stepSeconds(PageView::TURN_SECONDS);
+  EXPECT_EQ(pages->getCurPageIndex(), 0);
+  EXPECT_FLOAT_EQ(pages->getInnerContainer()->getPositionX(), 0);
+
+  touchDown(0, 150, 50);
+  touchMove(0, 100, 50);
+  touchUp(0, 100, 50);
+  EXPECT_EQ(pages->getCurPageIndex(), 1);
+  EXPECT_EQ(turns, 1);
+  stepSeconds(PageView::TURN_SECONDS);
+  EXPECT_FLOAT_EQ(pages->getInnerContainer()->getPositionX(), -200);
+
+  pages->scrollToPage(7);
+  EXPECT_EQ(pages->getCurPageIndex(), 2);
+  EXPECT_EQ(turns, 2);
+}
