@@ -96,11 +96,11 @@ ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
     tick.events.push_back(movementEvent(MovementEventType::START, animation.name));
   }
   double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
-  double position = position_ + step;
   const double frames = animation.frames;
-  step = std::min(step, frames * MAX_WRAPS_PER_ADVANCE);
+  double position = position_ + std::min(step, frames * MAX_WRAPS_PER_ADVANCE);
   for (;;) {
-    int reached = std::min(frameAt(position), animation.frames - 1);
+    // Compared as doubles first: a position past the end may not fit an int.
+    int reached = position + FRAME_EPSILON >= frames ? animation.frames - 1 : frameAt(position);
     if (reached > lastGathered_) {
       gatherEvents(lastGathered_ + 1, reached, tick);
       lastGathered_ = reached;

@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+// Larger digit cells than this are a typing error, not a picture.
+constexpr float MAX_CELL = 4096;
+
 bool isContainer(WidgetKind kind) {
   return kind == WidgetKind::Panel || kind == WidgetKind::ListView || kind == WidgetKind::ScrollView ||
          kind == WidgetKind::PageView;
@@ -97,7 +100,9 @@ bool readKindKeys(JsonFields& f, WidgetDesc& desc) {
           !f.getFloats("cell", cell, 2, true) || !f.getString("first", desc.first)) {
         return false;
       }
-      if (cell[0] < 1 || cell[1] < 1) return f.fail("cell", "expected a positive cell size");
+      if (!(cell[0] >= 1 && cell[1] >= 1 && cell[0] <= MAX_CELL && cell[1] <= MAX_CELL)) {
+        return f.fail("cell", "expected a cell size in 1.." + std::to_string(static_cast<int>(MAX_CELL)));
+      }
       if (desc.first.size() != 1) return f.fail("first", "expected one character");
       desc.cellWidth = static_cast<int>(cell[0]);
       desc.cellHeight = static_cast<int>(cell[1]);

@@ -133,3 +133,20 @@ TEST(ArmatureTimeline, BoneBoxesFollowTheOverridesStepwise) {
     EXPECT_EQ(box, (BoneBox{-20, 0, 40, 90}));  // no track: the bone's own box
   }
 }
+
+// Found by fuzzing: the cap on one advance was applied after the position had been computed, so
+// a huge step overflowed the frame number.
+TEST(ArmatureTimeline, AHugeStepReplaysAtMostABoundedNumberOfLoops) {
+  ArmatureTimeline timeline(fighter());
+  timeline.play("0_stand");
+  ArmatureTick tick = timeline.advance(1e30f);
+  size_t loops = 0;
+  for (const ArmatureEvent& event : tick.events) loops += event.isMovement && event.type == MovementEventType::LOOP_COMPLETE;
+  EXPECT_EQ(loops, 64u);
+  EXPECT_GE(timeline.currentFrame(), 0);
+  EXPECT_LT(timeline.currentFrame(), 40);
+  timeline.play("11_attack1");
+  timeline.advance(1e30f);
+  EXPECT_TRUE(timeline.isComplete());
+  EXPECT_EQ(timeline.currentFrame(), 23);
+}

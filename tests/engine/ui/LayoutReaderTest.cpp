@@ -92,7 +92,10 @@ TEST(LayoutReader, RefusesBadFilesWithTheirPlace) {
       {"{\"root\": {\"kind\": \"Panel\", \"children\": [{\"kind\": \"AtlasLabel\", \"strip\": \"a.png\"}]}}",
        "cell: missing"},
       {"{\"root\": {\"kind\": \"Panel\", \"children\": [{\"kind\": \"AtlasLabel\", \"strip\": \"a.png\", \"cell\": [0, 5]}]}}",
-       "expected a positive cell size"},
+       "expected a cell size in 1..4096"},
+      // Found by fuzzing: a huge cell size was converted to int unchecked.
+      {"{\"root\": {\"kind\": \"Panel\", \"children\": [{\"kind\": \"AtlasLabel\", \"strip\": \"a.png\", \"cell\": [5e17, 5]}]}}",
+       "expected a cell size in 1..4096"},
       {"{\"root\": {\"kind\": \"Panel\", \"children\": [{\"kind\": \"LoadingBar\", \"percent\": 101}]}}", "percent"},
       {"{\"root\": {\"kind\": \"Panel\", \"children\": [{\"kind\": \"ListView\", \"direction\": \"diagonal\"}]}}",
        "direction"},
