@@ -27,6 +27,13 @@ void Widget::onEnter() {
   registerListener();
 }
 
+void Widget::onExit() {
+  // A touch cut short by the removal never ends here; the next entry starts clean.
+  touchId_ = NO_TOUCH;
+  if (highlighted_) setHighlighted(false);
+  Node::onExit();
+}
+
 void Widget::registerListener() {
   if (isRunning() && !listener_->isRegistered()) {
     Director::getInstance().getTouchDispatcher().addListenerWithSceneGraphPriority(listener_.get(), this);
@@ -93,8 +100,10 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* tou
 }
 
 bool Widget::onTouchBegan(Touch* touch) {
-  if (!touchEnabled_ || !hitTest(touch->getLocation())) return false;
+  // One finger at a time: a second one on the same widget passes to what lies beneath.
+  if (!touchEnabled_ || touchId_ != NO_TOUCH || !hitTest(touch->getLocation())) return false;
   RefPtr<Widget> keepAlive(this);
+  touchId_ = touch->getId();
   handedToParent_ = false;
   touchBeganPosition_ = touchMovePosition_ = touch->getLocation();
   setHighlighted(true);
@@ -115,6 +124,7 @@ void Widget::onTouchMoved(Touch* touch) {
 void Widget::onTouchEnded(Touch* touch) {
   RefPtr<Widget> keepAlive(this);
   touchEndPosition_ = touch->getLocation();
+  touchId_ = NO_TOUCH;
   reportToParents(TouchEventType::ENDED, touch);
   if (handedToParent_) return;
   bool inside = highlighted_ && hitTest(touch->getLocation());
@@ -125,6 +135,7 @@ void Widget::onTouchEnded(Touch* touch) {
 void Widget::onTouchCancelled(Touch* touch) {
   RefPtr<Widget> keepAlive(this);
   touchEndPosition_ = touch->getLocation();
+  touchId_ = NO_TOUCH;
   reportToParents(TouchEventType::CANCELED, touch);
   if (handedToParent_) return;
   setHighlighted(false);

@@ -56,6 +56,7 @@ class Widget : public Node {
   static Widget* findByTag(Node* root, int tag);
 
   void onEnter() override;
+  void onExit() override;
   // A size set here is kept: kinds that follow their content (pictures, text) stretch or
   // centre it in this size instead.
   void setContentSize(const Size& size) override;
@@ -108,6 +109,8 @@ class Widget : public Node {
   bool touchEnabled_ = false;
   bool highlighted_ = false;
   bool handedToParent_ = false;  // for the current touch
+  int touchId_ = NO_TOUCH;        // the one finger the widget follows
+  static constexpr int NO_TOUCH = -1;
   bool customSize_ = false;
   Vec2 touchBeganPosition_;
   Vec2 touchMovePosition_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/ScaleTo.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
@@ -171,4 +172,26 @@ TEST_F(WidgetTouchTest, HandlerMayRemoveTheButton) {
   touchUp(0, 101, 100);
   step();
   EXPECT_EQ(scene()->getChildrenCount(), 0u);
+}
+
+TEST_F(WidgetTouchTest, ASecondFingerPassesToWhatLiesBeneath) {
+  addButton("below", 100, 100, 0);
+  addButton("above", 100, 100, 1);
+  touchDown(0, 100, 100);
+  touchDown(1, 110, 100);
+  touchUp(1, 110, 100);
+  touchUp(0, 100, 100);
+  EXPECT_EQ(journal, (std::vector<std::string>{"above:BEGAN", "below:BEGAN", "below:ENDED", "above:ENDED"}));
+}
+
+TEST_F(WidgetTouchTest, ARemovalMidTouchLeavesTheButtonUsable) {
+  Button* button = addButton("ok", 100, 100);
+  RefPtr<Button> keep(button);
+  touchDown(0, 100, 100);
+  button->removeFromParent();
+  touchUp(0, 100, 100);
+  scene()->addChild(button);
+  journal.clear();
+  tap(100, 100);
+  EXPECT_EQ(journal, (std::vector<std::string>{"ok:BEGAN", "ok:ENDED"}));
 }
