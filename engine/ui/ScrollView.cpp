@@ -53,9 +53,12 @@ Vec2 ScrollView::minOffset() const {
   return Vec2(std::min(0.0f, view.width - inner.width), std::min(0.0f, view.height - inner.height));
 }
 
-void ScrollView::moveInnerTo(const Vec2& offset) {
+void ScrollView::moveInnerTo(const Vec2& offset, bool overshoot) {
   const Vec2 low = minOffset();
-  Vec2 clamped(std::clamp(offset.x, low.x, 0.0f), std::clamp(offset.y, low.y, 0.0f));
+  const Size view = getContentSize();
+  const float slackX = overshoot ? view.width / 4 : 0;
+  const float slackY = overshoot ? view.height / 4 : 0;
+  Vec2 clamped(std::clamp(offset.x, low.x - slackX, slackX), std::clamp(offset.y, low.y - slackY, slackY));
   if (direction_ == Direction::VERTICAL) clamped.x = 0;
   if (direction_ == Direction::HORIZONTAL) clamped.y = low.y;  // top-aligned
   inner_->setAnchorPoint(Vec2());
@@ -87,7 +90,7 @@ void ScrollView::update(float dt) {
   // Attenuated scrolls slow down towards the end.
   const float eased = autoAttenuated_ ? 1 - (1 - t) * (1 - t) : t;
   const Vec2 before = inner_->getPosition();
-  moveInnerTo(autoFrom_ + (autoTo_ - autoFrom_) * eased);
+  moveInnerTo(autoFrom_ + (autoTo_ - autoFrom_) * eased, true);  // a spring-back starts past the edge
   if (t >= 1) autoScrolling_ = false;
   RefPtr<ScrollView> keepAlive(this);
   if (!(inner_->getPosition() == before)) sendScrollEvent(ScrollViewEventType::SCROLLING);
@@ -99,12 +102,13 @@ void ScrollView::reportEdges(const Vec2& before) {
   const Vec2 now = inner_->getPosition();
   const Vec2 low = minOffset();
   if (now == before) return;
+  // An edge is reported when the content arrives at it (or past it, bouncing), not while it stays.
   if (direction_ == Direction::VERTICAL) {
-    if (now.y == 0 && before.y != 0) sendScrollEvent(ScrollViewEventType::SCROLL_TO_BOTTOM);
-    if (now.y == low.y && before.y != low.y) sendScrollEvent(ScrollViewEventType::SCROLL_TO_TOP);
+    if (now.y >= 0 && before.y < 0) sendScrollEvent(ScrollViewEventType::SCROLL_TO_BOTTOM);
+    if (now.y <= low.y && before.y > low.y) sendScrollEvent(ScrollViewEventType::SCROLL_TO_TOP);
   } else {
-    if (now.x == 0 && before.x != 0) sendScrollEvent(ScrollViewEventType::SCROLL_TO_LEFT);
-    if (now.x == low.x && before.x != low.x) sendScrollEvent(ScrollViewEventType::SCROLL_TO_RIGHT);
+    if (now.x >= 0 && before.x < 0) sendScrollEvent(ScrollViewEventType::SCROLL_TO_LEFT);
+    if (now.x <= low.x && before.x > low.x) sendScrollEvent(ScrollViewEventType::SCROLL_TO_RIGHT);
   }
 }
 
@@ -123,8 +127,11 @@ void ScrollView::dragBegan(const Vec2& location) {
 
 void ScrollView::dragMoved(const Vec2& delta) {
   const Vec2 before = inner_->getPosition();
-  const Vec2 along = direction_ == Direction::VERTICAL ? Vec2(0, delta.y) : Vec2(delta.x, 0);
-  moveInnerTo(before + along);
+  Vec2 along = direction_ == Direction::VERTICAL ? Vec2(0, delta.y) : Vec2(delta.x, 0);
+  const Vec2 low = minOffset();
+  const bool outside = before.x > 0 || before.y > 0 || before.x < low.x || before.y < low.y;
+  if (bounce_ && outside) along = along * 0.5f;  // resistance past the edge
+  moveInnerTo(before + along, bounce_);
   if (!(inner_->getPosition() == before)) sendScrollEvent(ScrollViewEventType::SCROLLING);
   reportEdges(before);
 }
@@ -132,6 +139,10 @@ void ScrollView::dragMoved(const Vec2& delta) {
 void ScrollView::dragEnded() {
   tracking_ = false;
   dragging_ = false;
+  const Vec2 now = inner_->getPosition();
+  const Vec2 low = minOffset();
+  const Vec2 inside(std::clamp(now.x, low.x, 0.0f), std::clamp(now.y, low.y, 0.0f));
+  if (!(inside == now)) startAutoScroll(inside, BOUNCE_BACK_SECONDS, true);
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {

@@ -3,7 +3,8 @@
 // game adds content to `getInnerContainer()`. A drag that starts on a child widget takes the
 // touch from it once it moves past a small threshold (the child hears CANCELED). Scrolls to an
 // edge can be animated (optionally slowing down at the end) and report top, bottom, left and
-// right events when the edge is reached.
+// right events when the edge is reached. With bounce on, a drag may pull the content up to a
+// quarter of the view past an edge (at half speed); on release it springs back.
 
 #include <functional>
 
@@ -20,6 +21,7 @@ class ScrollView : public Widget {
   using ScrollViewCallback = std::function<void(Ref* sender, ScrollViewEventType type)>;
   // How far (points, along the direction) a touch moves before the view takes it over.
   static constexpr float DRAG_THRESHOLD = 8;
+  static constexpr float BOUNCE_BACK_SECONDS = 0.2f;
 
   static ScrollView* create();
 
@@ -67,7 +69,8 @@ class ScrollView : public Widget {
   // The inner container's allowed offsets: from the last page (min) to the first (max).
   Vec2 minOffset() const;
   Vec2 maxOffset() const { return Vec2(0, 0); }
-  void moveInnerTo(const Vec2& offset);
+  // Clamped to the allowed offsets, or to the bounce range past them.
+  void moveInnerTo(const Vec2& offset, bool overshoot = false);
   void startAutoScroll(const Vec2& target, float seconds, bool attenuated);
   void sendScrollEvent(ScrollViewEventType type);
   // Drag steps shared by the view's own touches and those it takes from children.

@@ -130,3 +130,24 @@ TEST_F(ScrollingViewsTest, PagesTurnOnADragAndReportIt) {
   EXPECT_EQ(pages->getCurPageIndex(), 2);
   EXPECT_EQ(turns, 2);
 }
+
+TEST_F(ScrollingViewsTest, BounceLetsADragPassTheEdgeAndSpringsBack) {
+  ListView* list = addList();
+  touchDown(0, 150, 300);
+  touchMove(0, 150, 290);  // starts the drag, pulling past the top edge
+  touchMove(0, 150, 250);
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -240);  // no bounce: held at the edge
+  touchUp(0, 150, 250);
+
+  list->setBounceEnabled(true);
+  touchDown(0, 150, 300);
+  touchMove(0, 150, 290);  // from the edge: full speed
+  touchMove(0, 150, 250);  // past it: half speed
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -240 - 10 - 20);
+  touchMove(0, 150, 0);  // at most a quarter of the view past the edge
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -240 - 75);
+  touchUp(0, 150, 0);
+  EXPECT_TRUE(list->isAutoScrolling());
+  stepSeconds(ScrollView::BOUNCE_BACK_SECONDS);
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -240);
+}
