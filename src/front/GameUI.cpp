@@ -4,7 +4,7 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/label/SystemFontLabel.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ GameUI::~GameUI() {
 }
 
 void GameUI::prompt(const std::string& text, float x, float y) {
-  engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, "", PROMPT_FONT_SIZE);
+  engine::Text* label = engine::Text::create(text, "", PROMPT_FONT_SIZE);
   if (label == nullptr) return;
-  label->setColor(engine::Color3B(0, 0, 0));
+  label->setTextColor(engine::Color3B(0, 0, 0));
   label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   label->setPosition(x, y);
   addChild(label, MENU_TAG_PROMPT, MENU_TAG_PROMPT);

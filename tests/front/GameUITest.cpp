@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/label/SystemFontLabel.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "front/FrontFixture.h"
@@ -20,7 +20,7 @@ class GameUITest : public fronttest::FrontFixture {
     std::vector<std::string> texts;
     for (engine::Node* child : host->getChildren()) {
       if (child->getTag() != MENU_TAG_PROMPT) continue;
-      auto* label = dynamic_cast<engine::SystemFontLabel*>(child);
+      auto* label = dynamic_cast<engine::Text*>(child);
       texts.push_back(label ? label->getString() : "?");
     }
     return texts;
@@ -67,17 +67,19 @@ TEST_F(GameUITest, OpenWindowWhoseFactoryFailsAddsNothing) {
 TEST_F(GameUITest, PromptRisesTwentyFiveUnitsAndIsGoneAfterSevenTenths) {
   GameUI* host = makeHost(MENU_SCENE_HOME_CITY);
   host->prompt("别乱点", 250, 350);
-  auto* label = dynamic_cast<engine::SystemFontLabel*>(host->getChildByTag(MENU_TAG_PROMPT));
+  auto* label = dynamic_cast<engine::Text*>(host->getChildByTag(MENU_TAG_PROMPT));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getLocalZOrder(), MENU_TAG_PROMPT);
   EXPECT_FLOAT_EQ(label->getFontSize(), 25);
-  EXPECT_EQ(label->getColor(), engine::Color3B(0, 0, 0));
+  EXPECT_EQ(label->getTextColor(), engine::Color3B(0, 0, 0));
   EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
   EXPECT_EQ(label->getPosition(), engine::Vec2(250, 350));
   step(30);
   EXPECT_FLOAT_EQ(label->getPositionY(), 375);
   EXPECT_EQ(label->getOpacity(), 255);
-  step(11);
+  step(6);
+  EXPECT_LT(label->getLabel()->getDisplayedOpacity(), 255);  // the text itself fades
+  step(5);
   EXPECT_NE(host->getChildByTag(MENU_TAG_PROMPT), nullptr);
   step(1);
   EXPECT_EQ(host->getChildByTag(MENU_TAG_PROMPT), nullptr);
