@@ -1,11 +1,14 @@
 #include "engine/render/NodePainters.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/armature/Bone.h"
 #include "engine/base/BlendFunc.h"
 #include "engine/label/AtlasLabel.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/SystemFontLabel.h"
+#include "engine/render/ExactFit.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
@@ -15,6 +18,35 @@ namespace {
 
 constexpr uint32_t GL_ZERO = 0;
 constexpr uint32_t GL_DST_COLOR = 0x0306;
+constexpr float TEXT_MARGIN_EMS = 4;
+// Bones without a skin show as outlines of this colour, times the bone's displayed tint.
+constexpr DrawColor BONE_OUTLINE{120, 255, 160, 255};
+
+// Commands wholly outside the frame are dropped here: a map holds thousands of tiles of which a
+// few hundred show. Texts get a margin because their measured size may exceed their box.
+void addOnScreen(DrawList& list, DrawCommand drawn, float margin = 0) {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  const float xs[] = {0, drawn.width};
+  const float ys[] = {0, drawn.height};
+  bool first = true;
+  for (float x : xs) {
+    for (float y : ys) {
+      float outX = 0;
+      float outY = 0;
+      drawn.transform.apply(x, y, outX, outY);
+      minX = first ? outX : std::min(minX, outX);
+      maxX = first ? outX : std::max(maxX, outX);
+      minY = first ? outY : std::min(minY, outY);
+      maxY = first ? outY : std::max(maxY, outY);
+      first = false;
+    }
+  }
+  if (maxX < -margin || maxY < -margin || minX > ExactFit::DESIGN_WIDTH + margin ||
+      minY > ExactFit::DESIGN_HEIGHT + margin) {
+    return;
+  }
+  list.add(std::move(drawn));
+}
 
 DrawPixelRect pixelRect(const Rect& rect) {
   return {static_cast<int>(std::lround(rect.origin.x)), static_cast<int>(std::lround(rect.origin.y)),
@@ -33,7 +65,7 @@ void addGlyph(const NodeDrawState& state, const std::string& picture, const Rect
   DrawCommand drawn = glyph.command(DrawCommand::Kind::Image, source.size.width, source.size.height);
   drawn.text = picture;
   drawn.source = pixelRect(source);
-  list.add(std::move(drawn));
+  addOnScreen(list, std::move(drawn));
 }
 
 void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& list) {
@@ -44,7 +76,19 @@ void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& lis
   drawn.text = pictureName(*texture);
   drawn.source = pixelRect(sprite.getTextureRect());
   drawn.blend = NodePainters::blendOf(sprite.getBlendFunc());
-  list.add(std::move(drawn));
+  addOnScreen(list, std::move(drawn));
+}
+
+// A bone shows its skin (a sprite child, drawn by the walk) or, without one, its current box.
+void paintBone(const Bone& bone, const NodeDrawState& state, DrawList& list) {
+  const Size size = bone.getContentSize();
+  if (bone.getSkinSprite() || size.width <= 0 || size.height <= 0) return;
+  DrawCommand drawn = state.command(DrawCommand::Kind::Outline, size.width, size.height);
+  drawn.color.r = static_cast<uint8_t>(BONE_OUTLINE.r * drawn.color.r / 255);
+  drawn.color.g = static_cast<uint8_t>(BONE_OUTLINE.g * drawn.color.g / 255);
+  drawn.color.b = static_cast<uint8_t>(BONE_OUTLINE.b * drawn.color.b / 255);
+  drawn.text = bone.getName();
+  addOnScreen(list, std::move(drawn));
 }
 
 void paintSystemFontLabel(const SystemFontLabel& label, const NodeDrawState& state, DrawList& list) {
@@ -57,7 +101,7 @@ void paintSystemFontLabel(const SystemFontLabel& label, const NodeDrawState& sta
   drawn.style.alignH = label.getHorizontalAlignment();
   drawn.style.alignV = label.getVerticalAlignment();
   drawn.style.wrap = label.getDimensions().width > 0;
-  list.add(std::move(drawn));
+  addOnScreen(list, std::move(drawn), label.getFontSize() * TEXT_MARGIN_EMS);
 }
 
 }  // namespace
@@ -74,7 +118,9 @@ void NodePainters::paint(const Node& node, const NodeDrawState& state, DrawList&
     paintSprite(*sprite, state, list);
   } else if (const auto* layer = dynamic_cast<const LayerColor*>(&node)) {
     const Size size = layer->getContentSize();
-    list.add(state.command(DrawCommand::Kind::Fill, size.width, size.height));
+    addOnScreen(list, state.command(DrawCommand::Kind::Fill, size.width, size.height));
+  } else if (const auto* bone = dynamic_cast<const Bone*>(&node)) {
+    paintBone(*bone, state, list);
   } else if (const auto* text = dynamic_cast<const SystemFontLabel*>(&node)) {
     paintSystemFontLabel(*text, state, list);
   } else if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node)) {

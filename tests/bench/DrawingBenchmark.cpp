@@ -1,13 +1,16 @@
-// Drawing one frame of a town-like screen with the software renderer: the scene walk plus the
-// painting of its commands into the 800 x 480 picture. The screen: a sky scaled up beyond the
-// frame, hills and houses, two layers of 32-pixel tiles over the whole frame, six walking figures
-// of ten rotated parts each (one group mirrored), a translucent colour layer, a menu bar of
-// buttons, texts in the CJK font and digit strips.
+// Drawing one frame of the town with the software renderer: the scene walk plus the painting of
+// its commands into the 800 x 480 picture. The screen: the town map "map0001" (its decor of a
+// scaled sky, hills, houses and trees behind the tiles; the hidden block layer), eight hero
+// armatures walking about (half mirrored), a translucent night veil, and a menu of buttons,
+// texts in the CJK font and digit strips. A second case adds sixty rotated pictures, which take
+// the slower textured-triangle path.
 
 #if KIVOTRA_HAS_DRAWING
 
 #include <benchmark/benchmark.h>
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/label/AtlasLabel.h"
 #include "engine/label/SystemFontLabel.h"
@@ -20,14 +23,14 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "front/GameMap.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr int TILE_PX = 32;
-constexpr int FIGURES = 6;
-constexpr int PARTS_PER_FIGURE = 10;
+constexpr int FIGURES = 8;
+constexpr int ROTATED = 60;
 
 void addSprite(Node* parent, const char* file, float x, float y, float scale = 1, int z = 0) {
   Sprite* sprite = Sprite::create(file);
@@ -37,41 +40,28 @@ void addSprite(Node* parent, const char* file, float x, float y, float scale = 1
   parent->addChild(sprite, z);
 }
 
-Scene* buildTown() {
+Scene* buildTown(bool withRotated) {
   Scene* scene = Scene::create();
-  Node* map = Node::create();
+  GameMap* map = GameMap::createGameMap(GameMap::TOWN_MAP_NAME);
+  if (!map) return scene;
+  map->setPosition(-200, 0);
   scene->addChild(map);
-  addSprite(map, "map0001_sky_day.png", 400, 300, 2);
-  addSprite(map, "map0001_hills.png", 600, 142);
-  addSprite(map, "map0001_house1.png", 150, 200, 1, 2);
-  addSprite(map, "map0001_house2.png", 560, 210, 1, 2);
-  addSprite(map, "map0001_tree.png", 380, 180, 1, 2);
-  for (int layer = 0; layer < 2; ++layer) {
-    for (int row = 0; row < 480 / TILE_PX; ++row) {
-      for (int column = 0; column < 800 / TILE_PX; ++column) {
-        if (layer == 1 && row > 3) continue;  // the upper layer holds only the ground strip
-        Sprite* tile = Sprite::create("map0001_tiles.png", Rect(static_cast<float>((row + column) % 4 * TILE_PX), 0,
-                                                                TILE_PX, TILE_PX));
-        tile->setAnchorPoint(Vec2(0, 0));
-        tile->setPosition(static_cast<float>(column * TILE_PX), static_cast<float>(row * TILE_PX));
-        tile->setOpacity(layer == 0 ? 255 : 200);
-        map->addChild(tile, 3 + layer);
-      }
-    }
-  }
+  ArmatureDataCache::getInstance().addArmatureFile("h00_0.ExportJson");
+  ArmatureDataCache::getInstance().addArmatureFile("h01_0.ExportJson");
   for (int figure = 0; figure < FIGURES; ++figure) {
-    Node* body = Node::create();
-    body->setPosition(80.0f + figure * 120, 120);
-    if (figure % 2) body->setScaleX(-1);
-    map->addChild(body, 6);
-    for (int part = 0; part < PARTS_PER_FIGURE; ++part) {
-      Sprite* piece = Sprite::create(part % 2 ? "w10001.png" : "h00_body.png");
-      if (!piece) continue;
-      piece->setPosition(static_cast<float>(part % 3 * 10), static_cast<float>(part * 8));
-      piece->setRotation(static_cast<float>(part * 17 % 90));
-      piece->setScale(0.5f);
-      body->addChild(piece);
-    }
+    Armature* hero = Armature::create(figure % 2 ? "h01_0" : "h00_0");
+    if (!hero) continue;
+    hero->setPosition(260.0f + figure * 90, 128);
+    if (figure % 2) hero->setScaleX(-1);
+    hero->getAnimation()->play("1_move");
+    map->addChild(hero, 10);
+  }
+  for (int i = 0; i < (withRotated ? ROTATED : 0); ++i) {
+    Sprite* spark = Sprite::create("w10001.png");
+    if (!spark) continue;
+    spark->setPosition(100.0f + i % 12 * 50, 200.0f + i / 12 * 40);
+    spark->setRotation(static_cast<float>(i * 23 % 360));
+    scene->addChild(spark);
   }
   scene->addChild(LayerColor::create(Color4B(0, 0, 40, 60)));
   Layer* menu = Layer::create();
@@ -96,12 +86,13 @@ Scene* buildTown() {
   return scene;
 }
 
-void BM_DrawTownFrame(benchmark::State& state) {
+void BM_DrawTownFrame(benchmark::State& state, bool withRotated) {
   LogSink previous = setLogSink([](LogLevel, const std::string&) {});
   FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
   Director& director = Director::getInstance();
   director.reset();
-  director.runWithScene(buildTown());
+  director.runWithScene(buildTown(withRotated));
+  director.mainLoop(1.0f / 60);
   AutoreleasePool::getInstance().drain();
   std::unique_ptr<SoftwareRenderer> renderer = SoftwareRenderer::create();
   DrawList list;
@@ -113,9 +104,11 @@ void BM_DrawTownFrame(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(list.size());
   renderer.reset();
   director.reset();
+  ArmatureDataCache::getInstance().removeAll();
   setLogSink(previous);
 }
-BENCHMARK(BM_DrawTownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_DrawTownFrame, town, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_DrawTownFrame, town_with_rotated_pictures, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -27,12 +27,62 @@ SDL_BlendMode sdlBlend(DrawBlend blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// An opaque picture drawn fully opaque over what is beneath replaces it: no blending needed.
+SDL_BlendMode pictureBlend(const DrawCommand& command, const Picture& picture) {
+  if (command.blend == DrawBlend::Alpha && command.color.a == 255 && picture.opaque()) return SDL_BLENDMODE_NONE;
+  return sdlBlend(command.blend);
+}
+
 // Design space is y up; the picture's rows run top to bottom.
 SDL_FPoint toPicture(const DrawTransform& transform, float x, float y) {
   float outX = 0;
   float outY = 0;
   transform.apply(x, y, outX, outY);
   return SDL_FPoint{outX, ExactFit::DESIGN_HEIGHT - outY};
+}
+
+// One axis of an upright blit: the visible whole pixels of the destination span [d0, d1) inside
+// [0, limit), and the source pixels [s0, s0 + sLength) they show (sampled at pixel centres).
+// False when nothing of it is visible.
+struct Span {
+  int sourceStart, sourceLength;
+  int destStart, destLength;
+};
+bool clipSpan(float d0, float d1, int s0, int sLength, int limit, Span& out) {
+  const int p0 = std::max(static_cast<int>(std::lround(d0)), 0);
+  const int p1 = std::min(static_cast<int>(std::lround(d1)), limit);
+  if (p1 <= p0 || sLength <= 0) return false;
+  const float perPixel = static_cast<float>(sLength) / (d1 - d0);
+  // Source position under the centre of the first and last visible pixels.
+  const float first = (static_cast<float>(p0) + 0.5f - d0) * perPixel;
+  const float last = (static_cast<float>(p1) - 0.5f - d0) * perPixel;
+  int from = std::clamp(static_cast<int>(std::floor(first)), 0, sLength - 1);
+  int to = std::clamp(static_cast<int>(std::floor(last)), 0, sLength - 1);
+  out = Span{s0 + from, to - from + 1, p0, p1 - p0};
+  return true;
+}
+
+// Colour layers cover much of the frame, often translucent: blended here two channels at a time,
+// several times faster than the general per-pixel blender. The frame is XRGB8888.
+void blendFill(SDL_Surface& frame, const SDL_Rect& area, DrawColor color) {
+  const Uint32 rb = (static_cast<Uint32>(color.r) << 16) | color.b;
+  const Uint32 g = static_cast<Uint32>(color.g) << 8;
+  const Uint32 weight = color.a + (color.a >> 7);  // 0..256
+  const Uint32 keep = 256 - weight;
+  const Uint32 opaque = 0xFF000000u | (rb & 0xFF0000) | g | (rb & 0xFF);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint32* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame.pixels) + y * frame.pitch) + area.x;
+    if (weight == 256) {
+      std::fill(pixel, pixel + area.w, opaque);
+      continue;
+    }
+    for (int x = 0; x < area.w; ++x) {
+      const Uint32 under = pixel[x];
+      const Uint32 mixedRb = ((rb * weight + (under & 0xFF00FF) * keep) >> 8) & 0xFF00FF;
+      const Uint32 mixedG = ((g * weight + (under & 0x00FF00) * keep) >> 8) & 0x00FF00;
+      pixel[x] = 0xFF000000u | mixedRb | mixedG;
+    }
+  }
 }
 
 }  // namespace
@@ -55,21 +105,26 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create(FontMapping fonts) {
 SoftwareRenderer::SoftwareRenderer(SurfaceHandle target, RendererHandle renderer, FontMapping fonts)
     : target_(std::move(target)),
       renderer_(std::move(renderer)),
-      textures_(std::make_unique<TextureCache>(renderer_.get())),
-      texts_(std::make_unique<TextCache>(renderer_.get(), std::move(fonts))) {}
+      pictures_(std::make_unique<TextureCache>()),
+      texts_(std::make_unique<TextCache>(std::move(fonts))) {}
 
 SoftwareRenderer::~SoftwareRenderer() {
   // Textures belong to the renderer: free them before it goes.
   texts_.reset();
-  textures_.reset();
+  pictures_.reset();
+}
+
+void SoftwareRenderer::flushRenderer() {
+  if (!rendererPending_) return;
+  SDL_RenderFlush(renderer_.get());
+  rendererPending_ = false;
 }
 
 void SoftwareRenderer::render(const DrawList& list) {
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_.get(), list.background.r, list.background.g, list.background.b, 255);
-  SDL_RenderClear(renderer_.get());
+  const DrawColor background = list.background;
+  SDL_FillRect(target_.get(), nullptr, SDL_MapRGB(target_->format, background.r, background.g, background.b));
   for (const DrawCommand& command : list.commands()) paint(command);
-  SDL_RenderFlush(renderer_.get());
+  flushRenderer();
   texts_->endFrame();
 }
 
@@ -77,32 +132,32 @@ void SoftwareRenderer::paint(const DrawCommand& command) {
   if (command.color.a == 0) return;
   switch (command.kind) {
     case DrawCommand::Kind::Image: paintImage(command); break;
-    case DrawCommand::Kind::Fill: paintQuad(command, nullptr, {}, 0, 0, 0, 0, command.width, command.height); break;
+    case DrawCommand::Kind::Fill: paintFill(command); break;
     case DrawCommand::Kind::Outline: paintOutline(command); break;
     case DrawCommand::Kind::Text: paintText(command); break;
   }
 }
 
 void SoftwareRenderer::paintImage(const DrawCommand& command) {
-  const CachedTexture& cached = textures_->get(command.text);
-  if (!cached.texture) {
+  Picture* picture = pictures_->get(command.text);
+  if (!picture) {
     for (const DrawCommand& stand : PlaceholderArt::replace(command)) paint(stand);
     return;
   }
-  SDL_Rect source{0, 0, cached.width, cached.height};
+  SDL_Rect source{0, 0, picture->width(), picture->height()};
   if (!command.source.empty()) {
     SDL_Rect wanted{command.source.x, command.source.y, command.source.w, command.source.h};
     if (!SDL_IntersectRect(&wanted, &source, &source)) return;
   }
-  paintQuad(command, cached.texture, source, cached.width, cached.height, 0, 0, command.width, command.height);
+  paintPicture(command, *picture, source, 0, 0, command.width, command.height);
 }
 
 void SoftwareRenderer::paintText(const DrawCommand& command) {
   const int wrapWidth = command.style.wrap ? static_cast<int>(std::lround(command.width)) : 0;
-  const TextPicture& picture = texts_->get(command.text, command.style, wrapWidth);
-  if (!picture.texture) return;
-  const float w = static_cast<float>(picture.width);
-  const float h = static_cast<float>(picture.height);
+  Picture* picture = texts_->get(command.text, command.style, wrapWidth);
+  if (!picture) return;
+  const float w = static_cast<float>(picture->width());
+  const float h = static_cast<float>(picture->height());
   // A box without a size is the text's own box.
   const float boxW = command.width > 0 ? command.width : w;
   const float boxH = command.height > 0 ? command.height : h;
@@ -118,8 +173,43 @@ void SoftwareRenderer::paintText(const DrawCommand& command) {
     case TextAlignV::Center: y0 = (boxH - h) / 2; break;
     case TextAlignV::Bottom: y0 = 0; break;
   }
-  paintQuad(command, picture.texture, SDL_Rect{0, 0, picture.width, picture.height}, picture.width, picture.height, x0,
-            y0, w, h);
+  paintPicture(command, *picture, SDL_Rect{0, 0, picture->width(), picture->height()}, x0, y0, w, h);
+}
+
+void SoftwareRenderer::paintFill(const DrawCommand& command) {
+  const DrawColor color = command.color;
+  const float w = command.width;
+  const float h = command.height;
+  if (w == 0 || h == 0) return;
+  const SDL_FPoint topLeft = toPicture(command.transform, 0, h);
+  const SDL_FPoint topRight = toPicture(command.transform, w, h);
+  const SDL_FPoint bottomRight = toPicture(command.transform, w, 0);
+  const SDL_FPoint bottomLeft = toPicture(command.transform, 0, 0);
+  if (command.transform.isAxisAligned() && command.blend == DrawBlend::Alpha) {
+    const int left = std::max(static_cast<int>(std::lround(std::min(topLeft.x, bottomRight.x))), 0);
+    const int right = std::min(static_cast<int>(std::lround(std::max(topLeft.x, bottomRight.x))), target_->w);
+    const int top = std::max(static_cast<int>(std::lround(std::min(topLeft.y, bottomRight.y))), 0);
+    const int bottom = std::min(static_cast<int>(std::lround(std::max(topLeft.y, bottomRight.y))), target_->h);
+    if (left >= right || top >= bottom) return;
+    flushRenderer();
+    blendFill(*target_, SDL_Rect{left, top, right - left, bottom - top}, color);
+    return;
+  }
+  rendererPending_ = true;
+  SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(command.blend));
+  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+  if (command.transform.isAxisAligned()) {
+    const SDL_FRect box{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                        std::fabs(bottomRight.x - topLeft.x), std::fabs(bottomRight.y - topLeft.y)};
+    SDL_RenderFillRectF(renderer_.get(), &box);
+    return;
+  }
+  const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
+  const std::array<SDL_Vertex, 4> vertices = {SDL_Vertex{topLeft, vertexColor, {}}, SDL_Vertex{topRight, vertexColor, {}},
+                                              SDL_Vertex{bottomRight, vertexColor, {}},
+                                              SDL_Vertex{bottomLeft, vertexColor, {}}};
+  static constexpr std::array<int, 6> INDICES = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_.get(), nullptr, vertices.data(), 4, INDICES.data(), 6);
 }
 
 void SoftwareRenderer::paintOutline(const DrawCommand& command) {
@@ -128,6 +218,7 @@ void SoftwareRenderer::paintOutline(const DrawCommand& command) {
   std::array<SDL_FPoint, 5> corners = {toPicture(command.transform, 0, 0), toPicture(command.transform, w, 0),
                                        toPicture(command.transform, w, h), toPicture(command.transform, 0, h),
                                        toPicture(command.transform, 0, 0)};
+  rendererPending_ = true;
   SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(command.blend));
   SDL_SetRenderDrawColor(renderer_.get(), command.color.r, command.color.g, command.color.b, command.color.a);
   if (command.transform.isAxisAligned()) {
@@ -142,8 +233,8 @@ void SoftwareRenderer::paintOutline(const DrawCommand& command) {
   TextStyle nameStyle;
   nameStyle.fontSize = NAME_FONT_SIZE;
   nameStyle.alignH = TextAlignH::Left;
-  const TextPicture& picture = texts_->get(command.text, nameStyle, 0);
-  if (!picture.texture) return;
+  Picture* picture = texts_->get(command.text, nameStyle, 0);
+  if (!picture) return;
   // Written upright and unscaled inside the box's top-left corner as seen, even when the box is
   // mirrored or rotated, so the name stays readable.
   float left = corners[0].x;
@@ -153,67 +244,72 @@ void SoftwareRenderer::paintOutline(const DrawCommand& command) {
     top = std::min(top, corner.y);
   }
   DrawCommand name = command;
+  name.blend = DrawBlend::Alpha;
   name.transform = DrawTransform::translation(left + NAME_MARGIN,
-                                              ExactFit::DESIGN_HEIGHT - top - NAME_MARGIN - static_cast<float>(picture.height));
-  paintQuad(name, picture.texture, SDL_Rect{0, 0, picture.width, picture.height}, picture.width, picture.height, 0, 0,
-            static_cast<float>(picture.width), static_cast<float>(picture.height));
+                                              ExactFit::DESIGN_HEIGHT - top - NAME_MARGIN - static_cast<float>(picture->height()));
+  paintPicture(name, *picture, SDL_Rect{0, 0, picture->width(), picture->height()}, 0, 0,
+               static_cast<float>(picture->width()), static_cast<float>(picture->height()));
 }
 
-void SoftwareRenderer::paintQuad(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect& source,
-                                 int textureW, int textureH, float x0, float y0, float w, float h) {
+void SoftwareRenderer::paintPicture(const DrawCommand& command, Picture& picture, const SDL_Rect& source, float x0,
+                                    float y0, float w, float h) {
   if (w == 0 || h == 0) return;
-  const DrawColor color = command.color;
-  const SDL_BlendMode blend = sdlBlend(command.blend);
-  // The picture's top-left is the box's top-left (local y up).
-  const SDL_FPoint topLeft = toPicture(command.transform, x0, y0 + h);
-  const SDL_FPoint topRight = toPicture(command.transform, x0 + w, y0 + h);
-  const SDL_FPoint bottomRight = toPicture(command.transform, x0 + w, y0);
-  const SDL_FPoint bottomLeft = toPicture(command.transform, x0, y0);
-
   if (command.transform.isAxisAligned()) {
-    const SDL_FRect destination{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
-                                std::fabs(bottomRight.x - topLeft.x), std::fabs(bottomRight.y - topLeft.y)};
-    if (!texture) {
-      SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-      SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-      SDL_RenderFillRectF(renderer_.get(), &destination);
-      return;
-    }
-    int flip = SDL_FLIP_NONE;
-    if (topLeft.x > bottomRight.x) flip |= SDL_FLIP_HORIZONTAL;
-    if (topLeft.y > bottomRight.y) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    if (flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(renderer_.get(), texture, &source, &destination);
-    } else {
-      SDL_RenderCopyExF(renderer_.get(), texture, &source, &destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
+    blitUpright(command, picture, source, x0, y0, w, h);
     return;
   }
-
   // Rotated or sheared: two textured triangles; the tint rides on the vertex colours.
+  SDL_Texture* texture = picture.texture(renderer_.get());
+  if (!texture) return;
+  const DrawColor color = command.color;
+  SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
+  const float u0 = static_cast<float>(source.x) / picture.width();
+  const float v0 = static_cast<float>(source.y) / picture.height();
+  const float u1 = static_cast<float>(source.x + source.w) / picture.width();
+  const float v1 = static_cast<float>(source.y + source.h) / picture.height();
   const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
-  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    u0 = static_cast<float>(source.x) / textureW;
-    v0 = static_cast<float>(source.y) / textureH;
-    u1 = static_cast<float>(source.x + source.w) / textureW;
-    v1 = static_cast<float>(source.y + source.h) / textureH;
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-  }
-  const std::array<SDL_Vertex, 4> vertices = {SDL_Vertex{topLeft, vertexColor, {u0, v0}},
-                                              SDL_Vertex{topRight, vertexColor, {u1, v0}},
-                                              SDL_Vertex{bottomRight, vertexColor, {u1, v1}},
-                                              SDL_Vertex{bottomLeft, vertexColor, {u0, v1}}};
+  // The picture's top-left is the box's top-left (local y up).
+  const std::array<SDL_Vertex, 4> vertices = {
+      SDL_Vertex{toPicture(command.transform, x0, y0 + h), vertexColor, {u0, v0}},
+      SDL_Vertex{toPicture(command.transform, x0 + w, y0 + h), vertexColor, {u1, v0}},
+      SDL_Vertex{toPicture(command.transform, x0 + w, y0), vertexColor, {u1, v1}},
+      SDL_Vertex{toPicture(command.transform, x0, y0), vertexColor, {u0, v1}}};
   static constexpr std::array<int, 6> INDICES = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), INDICES.data(),
-                     static_cast<int>(INDICES.size()));
+  rendererPending_ = true;
+  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 4, INDICES.data(), 6);
+}
+
+void SoftwareRenderer::blitUpright(const DrawCommand& command, Picture& picture, SDL_Rect source, float x0, float y0,
+                                   float w, float h) {
+  const SDL_FPoint topLeft = toPicture(command.transform, x0, y0 + h);
+  const SDL_FPoint bottomRight = toPicture(command.transform, x0 + w, y0);
+  const bool mirrorX = topLeft.x > bottomRight.x;
+  const bool mirrorY = topLeft.y > bottomRight.y;
+  SDL_Surface* pixels = picture.pixels(mirrorX, mirrorY);
+  if (!pixels) return;
+  // A mirrored copy holds the source rectangle mirrored too.
+  if (mirrorX) source.x = picture.width() - source.x - source.w;
+  if (mirrorY) source.y = picture.height() - source.y - source.h;
+  Span across{};
+  Span down{};
+  if (!clipSpan(std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x), source.x, source.w, target_->w,
+                across) ||
+      !clipSpan(std::min(topLeft.y, bottomRight.y), std::max(topLeft.y, bottomRight.y), source.y, source.h, target_->h,
+                down)) {
+    return;
+  }
+  SDL_Rect from{across.sourceStart, down.sourceStart, across.sourceLength, down.sourceLength};
+  SDL_Rect to{across.destStart, down.destStart, across.destLength, down.destLength};
+  flushRenderer();
+  const DrawColor color = command.color;
+  SDL_SetSurfaceColorMod(pixels, color.r, color.g, color.b);
+  SDL_SetSurfaceAlphaMod(pixels, color.a);
+  SDL_SetSurfaceBlendMode(pixels, pictureBlend(command, picture));
+  if (from.w == to.w && from.h == to.h) {
+    SDL_BlitSurface(pixels, &from, target_.get(), &to);
+  } else {
+    SDL_BlitScaled(pixels, &from, target_.get(), &to);
+  }
 }
 
 DrawColor SoftwareRenderer::pixelAt(int x, int y) const {

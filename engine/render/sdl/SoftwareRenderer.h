@@ -1,7 +1,10 @@
 #pragma once
-// The SDL2 backend: paints draw lists with SDL's software renderer into an 800 x 480 picture in
-// memory, so it needs neither a display nor a GPU. The desktop window shows that picture
-// stretched; snapshots save it as PNG.
+// The SDL2 backend: paints draw lists in software into an 800 x 480 picture in memory, so it
+// needs neither a display nor a GPU. The desktop window shows that picture stretched; snapshots
+// save it as PNG.
+//
+// Upright pictures (mirrored or not) are copied with SDL's surface blits, clipped to the frame;
+// rotated ones, fills and outlines go through SDL's software renderer on the same picture.
 
 #include <memory>
 #include <string>
@@ -28,7 +31,6 @@ class SoftwareRenderer : public Renderer {
   SDL_Surface* frame() const { return target_.get(); }
   // The colour of one design point of the last frame (y up); transparent black outside.
   DrawColor pixelAt(int x, int y) const;
-  TextureCache& textures() { return *textures_; }
 
  private:
   SoftwareRenderer(SurfaceHandle target, RendererHandle renderer, FontMapping fonts);
@@ -36,15 +38,21 @@ class SoftwareRenderer : public Renderer {
   void paintImage(const DrawCommand& command);
   void paintText(const DrawCommand& command);
   void paintOutline(const DrawCommand& command);
-  // The sub-box (x0, y0, w, h) of the command's local space, filled with the texture's source
-  // rectangle or, with no texture, with the colour.
-  void paintQuad(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect& source, int textureW, int textureH,
-                 float x0, float y0, float w, float h);
+  void paintFill(const DrawCommand& command);
+  // The sub-box (x0, y0, w, h) of the command's local space covered with the picture's source
+  // rectangle (pixels, top-left origin).
+  void paintPicture(const DrawCommand& command, Picture& picture, const SDL_Rect& source, float x0, float y0, float w,
+                    float h);
+  void blitUpright(const DrawCommand& command, Picture& picture, SDL_Rect source, float x0, float y0, float w,
+                   float h);
+  // Renderer work is queued; it must be done before the next direct blit.
+  void flushRenderer();
 
   SurfaceHandle target_;
   RendererHandle renderer_;
-  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextureCache> pictures_;
   std::unique_ptr<TextCache> texts_;
+  bool rendererPending_ = false;
 };
 
 }  // namespace engine

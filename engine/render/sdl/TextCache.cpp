@@ -23,7 +23,7 @@ int ttfAlignment(TextAlignH align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontMapping fonts) : renderer_(renderer), fonts_(std::move(fonts)) {
+TextCache::TextCache(FontMapping fonts) : fonts_(std::move(fonts)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) logError("text drawing is off: the font library did not start (%s)", TTF_GetError());
 }
@@ -47,39 +47,37 @@ TTF_Font* TextCache::font(const FontChoice& choice, int pixelSize) {
   return openFonts_.emplace(key, std::move(opened)).first->second.get();
 }
 
-const TextPicture& TextCache::get(const std::string& text, const TextStyle& style, int wrapWidthPx) {
+Picture* TextCache::get(const std::string& text, const TextStyle& style, int wrapWidthPx) {
   std::string key = formatString("%s\x1f%.2f\x1f%d\x1f%d\x1f", style.fontName.c_str(), style.fontSize, wrapWidthPx,
                                  static_cast<int>(style.alignH)) + text;
   auto found = texts_.find(key);
   if (found == texts_.end()) {
     Entry entry;
-    entry.picture = render(text, style, wrapWidthPx, entry.owner);
+    entry.picture = render(text, style, wrapWidthPx);
     found = texts_.emplace(std::move(key), std::move(entry)).first;
   }
   found->second.lastUsedFrame = frame_;
-  return found->second.picture;
+  return found->second.picture.get();
 }
 
-TextPicture TextCache::render(const std::string& text, const TextStyle& style, int wrapWidthPx, TextureHandle& owner) {
-  if (!ttfReady_ || text.empty()) return {};
+std::unique_ptr<Picture> TextCache::render(const std::string& text, const TextStyle& style, int wrapWidthPx) {
+  if (!ttfReady_ || text.empty()) return nullptr;
   const FontChoice choice = fonts_.resolve(style.fontName);
   if (choice.path.empty()) {
     logWarning("no font file for %s: its texts are not drawn", style.fontName.c_str());
-    return {};
+    return nullptr;
   }
   const int pixelSize = std::clamp(static_cast<int>(std::lround(style.fontSize)), MIN_FONT_PX, MAX_FONT_PX);
   TTF_Font* ttf = font(choice, pixelSize);
-  if (!ttf) return {};
+  if (!ttf) return nullptr;
   TTF_SetFontWrappedAlign(ttf, ttfAlignment(style.alignH));
   SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                        static_cast<Uint32>(std::max(wrapWidthPx, 0))));
   if (!surface) {
     logWarning("text could not be drawn in %s (%s)", choice.path.c_str(), TTF_GetError());
-    return {};
+    return nullptr;
   }
-  owner.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!owner) return {};
-  return TextPicture{owner.get(), surface->w, surface->h};
+  return Picture::fromSurface(std::move(surface));
 }
 
 void TextCache::endFrame() {

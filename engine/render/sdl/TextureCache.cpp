@@ -7,37 +7,30 @@
 
 namespace engine {
 
-const CachedTexture& TextureCache::get(const std::string& imageName) {
-  auto found = entries_.find(imageName);
-  if (found != entries_.end()) return found->second.view;
-  Entry entry;
-  entry.view = load(imageName, entry.owner);
-  return entries_.emplace(imageName, std::move(entry)).first->second.view;
-}
+namespace {
 
-CachedTexture TextureCache::load(const std::string& imageName, TextureHandle& owner) {
+std::unique_ptr<Picture> load(const std::string& imageName) {
   const std::string path = FileUtils::getInstance().fullPathForFilename(imageName);
   if (path.empty()) {
     logWarning("image %s not found: drawing a placeholder", imageName.c_str());
-    return {};
+    return nullptr;
   }
   SurfaceHandle loaded(IMG_Load(path.c_str()));
   if (!loaded) {
     logWarning("image %s could not be read (%s): drawing a placeholder", path.c_str(), IMG_GetError());
-    return {};
+    return nullptr;
   }
-  // One pixel layout for every picture keeps the software blitters on their fast paths.
-  SurfaceHandle converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!converted) {
-    logWarning("image %s could not be converted (%s): drawing a placeholder", path.c_str(), SDL_GetError());
-    return {};
-  }
-  owner.reset(SDL_CreateTextureFromSurface(renderer_, converted.get()));
-  if (!owner) {
-    logWarning("image %s could not become a texture (%s): drawing a placeholder", path.c_str(), SDL_GetError());
-    return {};
-  }
-  return CachedTexture{owner.get(), converted->w, converted->h};
+  std::unique_ptr<Picture> picture = Picture::fromSurface(std::move(loaded));
+  if (!picture) logWarning("image %s could not be converted (%s): drawing a placeholder", path.c_str(), SDL_GetError());
+  return picture;
+}
+
+}  // namespace
+
+Picture* TextureCache::get(const std::string& imageName) {
+  auto found = pictures_.find(imageName);
+  if (found == pictures_.end()) found = pictures_.emplace(imageName, load(imageName)).first;
+  return found->second.get();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/BlendFunc.h"
 #include "engine/label/AtlasLabel.h"
 #include "engine/label/BitmapFont.h"
@@ -11,9 +13,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureInfoCache.h"
+#include "engine/tmx/TMXLayer.h"
+#include "engine/tmx/TMXTiledMap.h"
 #include "support/HeadlessFixture.h"
 #include "support/PictureFiles.h"
 #include "support/TempDir.h"
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -143,6 +149,80 @@ TEST_F(NodePaintersTest, GlyphLabelsDrawOneCellPerCharacter) {
     EXPECT_EQ(corner(list.commands()[i], 0, 0), glyph.origin);
     EXPECT_EQ(list.commands()[i].text, dir_.file("fonts/font.png"));
   }
+}
+
+TEST_F(NodePaintersTest, OffScreenContentIsDroppedButItsChildrenAreNot) {
+  Sprite* far = Sprite::create("hero.png");
+  far->setPosition(2000, 100);
+  Sprite* child = Sprite::create("hero.png");
+  child->setPosition(-1600, 0);  // back inside the frame
+  far->addChild(child);
+  Sprite* edge = Sprite::create("hero.png");
+  edge->setPosition(-20, 240);  // half out
+  scene()->addChild(edge);
+  DrawList list = draw(far);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_NEAR(corner(list.commands()[0], 0, 0).x, -52, 1e-3);
+  // The parent's lower-left corner (1968), the child's place in it (-1600), half its width (32).
+  EXPECT_NEAR(corner(list.commands()[1], 0, 0).x, 1968 - 1600 - 32, 1e-3);
+}
+
+TEST_F(NodePaintersTest, BonesShowTheirSkinOrElseTheirBoxOutlinedWithTheirName) {
+  dir_.write("images/w10001.png", testsupport::pngHeader(60, 12));
+  ArmatureDataCache& cache = ArmatureDataCache::getInstance();
+  const std::string file = std::string(KIVOTRA_TESTDATA_DIR) + "/engine/armature/fighter.ExportJson";
+  ASSERT_TRUE(cache.addArmatureFile(file));
+  Armature* fighter = Armature::create("fighter");
+  ASSERT_TRUE(fighter);
+  fighter->setPosition(400, 100);
+  fighter->setScaleX(-1);
+  fighter->setColor(Color3B(255, 0, 255));
+  DrawList list = draw(fighter);
+  // "block" has a box and no skin; "hit1" has no box at the first frame; "0" shows its skin.
+  ASSERT_EQ(list.size(), 2u);
+  const DrawCommand& block = list.commands()[0];
+  EXPECT_EQ(block.kind, DrawCommand::Kind::Outline);
+  EXPECT_EQ(block.text, "block");
+  EXPECT_EQ(block.width, 40);
+  EXPECT_EQ(block.height, 90);
+  EXPECT_EQ(block.color.g, 0) << "tinted by the armature's colour";
+  EXPECT_GT(block.color.r, 0);
+  EXPECT_EQ(corner(block, 0, 0), Vec2(420, 100)) << "mirrored with the armature";
+  EXPECT_EQ(list.commands()[1].kind, DrawCommand::Kind::Image);
+  EXPECT_EQ(list.commands()[1].text, dir_.file("images/w10001.png"));
+
+  fighter->getBone("0")->changeDisplayWithIndex(-1, false);
+  list.clear();
+  SceneDrawer::collect(scene(), list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list.commands()[1].kind, DrawCommand::Kind::Outline);
+  EXPECT_EQ(list.commands()[1].text, "0");
+  cache.removeAll();
+}
+
+TEST_F(NodePaintersTest, TileLayersDrawTheirTilesAndTheHiddenBlockLayerStaysHidden) {
+  const std::string fixtures = std::string(KIVOTRA_TESTDATA_DIR) + "/engine/tmx";
+  std::filesystem::copy(fixtures, dir_.file("maps"), std::filesystem::copy_options::recursive);
+  dir_.write("maps/room_tiles.png", testsupport::pngHeader(64, 32));
+  dir_.write("maps/props.png", testsupport::pngHeader(32, 32));
+  TMXTiledMap* map = TMXTiledMap::create("room.tmx");
+  ASSERT_TRUE(map);
+  map->setPosition(100, 100);
+  DrawList list = draw(map);
+  const TMXLayer* block = map->getLayer("block");
+  ASSERT_TRUE(block);
+  ASSERT_GT(block->getTileSpriteCount(), 0u);
+  size_t shown = 0;
+  for (const char* name : {"base", "ladder", "deco"}) shown += map->getLayer(name)->getTileSpriteCount();
+  EXPECT_EQ(list.size(), shown);
+  // The top-left tile of the base layer (gid 1: the tileset's first cell) sits on the third row up.
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(corner(list.commands()[0], 0, 0), Vec2(100, 132));
+  EXPECT_EQ(list.commands()[0].source.x, 0);
+  EXPECT_EQ(list.commands()[0].width, 16);
+  size_t halfOpaque = 0;
+  for (const DrawCommand& drawn : list.commands()) halfOpaque += drawn.color.a == 128 || drawn.color.a == 127 ? 1 : 0;
+  EXPECT_EQ(halfOpaque, map->getLayer("ladder")->getTileSpriteCount()) << "the ladder layer's opacity cascades";
 }
 
 #if KIVOTRA_HAS_DRAWING

@@ -124,6 +124,25 @@ TEST_F(SoftwareRendererTest, NegativeScaleMirrorsTheImage) {
   EXPECT_EQ(at(95, 105), BLUE);
 }
 
+TEST_F(SoftwareRendererTest, PicturesCutByTheFrameEdgeKeepTheirScale) {
+  writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE, 10);
+  // 200 x 200 (blocks of 100) hanging off the bottom-left corner by 50 each way.
+  DrawCommand corner = image("quad.png", -50, -50, 200, 200);
+  // Mirrored and hanging off the right edge: x 880 down to 680, so the picture's left half
+  // shows at x 780..800 and its right half at x 680..780.
+  DrawCommand edge = image("quad.png", 0, 0, 200, 200);
+  edge.transform = DrawTransform::scaling(-1, 1).then(DrawTransform::translation(880, 200));
+  render({corner, edge});
+  struct Probe {
+    int x, y;
+    DrawColor color;
+  };
+  const Probe probes[] = {{0, 0, BLUE},      {49, 10, BLUE},     {50, 10, WHITE},   {10, 50, RED},
+                          {100, 100, GREEN}, {149, 149, GREEN},  {150, 150, BLACK}, {799, 350, RED},
+                          {781, 250, BLUE},  {779, 350, GREEN},  {680, 250, WHITE}, {679, 300, BLACK}};
+  for (const Probe& probe : probes) EXPECT_EQ(at(probe.x, probe.y), probe.color) << probe.x << ", " << probe.y;
+}
+
 TEST_F(SoftwareRendererTest, RotationTurnsTheImageClockwiseAndKeepsTheTint) {
   writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE, 16);
   // A quarter turn clockwise about the box's origin: the box (0..64, 0..64) goes to x 0..64, y -64..0.
@@ -146,7 +165,9 @@ TEST_F(SoftwareRendererTest, TintOpacityAndBlendModesMix) {
   additive.blend = DrawBlend::Additive;
   DrawCommand multiply = command(DrawCommand::Kind::Fill, 200, 0, 20, 20, DrawColor{128, 255, 0, 255});
   multiply.blend = DrawBlend::Multiply;
-  render({command(DrawCommand::Kind::Fill, 0, 0, 300, 20, DrawColor{200, 0, 0, 255}), tinted, additive, multiply});
+  DrawCommand veil = command(DrawCommand::Kind::Fill, 300, 0, 20, 20, DrawColor{0, 0, 255, 128});
+  render({command(DrawCommand::Kind::Fill, 0, 0, 400, 20, DrawColor{200, 0, 0, 255}), tinted, additive, multiply, veil});
+  expectNear(at(310, 10), DrawColor{100, 0, 128, 255}, 2, "half blue veil over red");
   expectNear(at(10, 10), DrawColor{100, 128, 0, 255}, 3, "half green over red");
   expectNear(at(110, 10), DrawColor{200, 0, 200, 255}, 3, "blue added to red");
   expectNear(at(210, 10), DrawColor{100, 0, 0, 255}, 3, "red multiplied by half red");
@@ -231,26 +252,19 @@ TEST_F(SoftwareRendererTest, SnapshotIsADesignSizePngOfTheFrame) {
 }
 
 TEST(TextCache, TextsNotDrawnForAWhileAreFreed) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  ASSERT_TRUE(renderer);
-  {
-    engine::TextCache texts(renderer, engine::FontMapping());
-    const engine::TextStyle style;
-    ASSERT_TRUE(texts.get("kept", style, 0).texture);
-    ASSERT_TRUE(texts.get("dropped", style, 0).texture);
-    EXPECT_EQ(texts.get("kept", style, 0).texture, texts.get("kept", style, 0).texture) << "rendered once";
-    for (uint64_t frame = 0; frame < engine::TextCache::UNUSED_FRAMES_KEPT; ++frame) {
-      texts.endFrame();
-      texts.get("kept", style, 0);
-    }
-    EXPECT_EQ(texts.size(), 2u);
+  engine::TextCache texts{engine::FontMapping()};
+  const engine::TextStyle style;
+  ASSERT_TRUE(texts.get("kept", style, 0));
+  ASSERT_TRUE(texts.get("dropped", style, 0));
+  EXPECT_EQ(texts.get("kept", style, 0), texts.get("kept", style, 0)) << "rendered once";
+  for (uint64_t frame = 0; frame < engine::TextCache::UNUSED_FRAMES_KEPT; ++frame) {
     texts.endFrame();
-    EXPECT_EQ(texts.size(), 1u);
-    EXPECT_TRUE(texts.get("", style, 0).texture == nullptr);
+    texts.get("kept", style, 0);
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  EXPECT_EQ(texts.size(), 2u);
+  texts.endFrame();
+  EXPECT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.get("", style, 0), nullptr);
 }
 
 #endif
