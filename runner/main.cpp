@@ -5,18 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/NativeEntry.h"
 #include "engine/app/Application.h"
-#include "engine/app/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ExactFit.h"
 #include "engine/render/SnapshotWriter.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/shell/DirectorHost.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
@@ -39,31 +38,23 @@ std::string defaultSaveDir() {
   return home ? std::string(home) + "/.local/share/kivotra" : std::string("./kivotra-save");
 }
 
-// Stands in for the game's application object until the game's start-up is wired in: it sets up
-// the view and runs an empty scene.
-class RunnerApplication : public engine::Application {
- public:
-  bool applicationDidFinishLaunching() override {
-    engine::GLView* view = engine::GLView::create(WINDOW_TITLE);
-    if (!view) return false;
-    view->setDesignResolutionSize(engine::GLView::DEFAULT_WIDTH, engine::GLView::DEFAULT_HEIGHT,
-                                  engine::ResolutionPolicy::ExactFit);
-    engine::Director& director = engine::Director::getInstance();
-    director.setOpenGLView(view);
-    director.setAnimationInterval(1.0 / 60);
-    director.runWithScene(engine::Scene::create());
-    return true;
-  }
-  void applicationDidEnterBackground() override { engine::log("enter background"); }
-  void applicationWillEnterForeground() override { engine::log("enter foreground"); }
-};
+// What the phone's shell does once it has loaded the game: the native entry makes the
+// application object, and launching it sets up the view and starts the title.
+bool startGame() {
+  applicationNativeEntry(nullptr);
+  engine::Application* app = engine::Application::getInstance();
+  if (app && app->launch()) return true;
+  std::fprintf(stderr, "kivotra: the game did not start\n");
+  return false;
+}
 
 #if KIVOTRA_HAS_DRAWING
-// Plays in a window when that is possible; false when it is not, after saying why.
-bool playInWindow(const engine::RunnerOptions& options, engine::DirectorHost& host) {
+// Plays in a window when that is possible and returns the exit status; nothing when no window can
+// be had, after saying why.
+std::optional<int> playInWindow(const engine::RunnerOptions& options, engine::DirectorHost& host) {
   if (!engine::DesktopWindow::displayPresent()) {
     std::printf("kivotra: no display found; running the headless demo\n");
-    return false;
+    return std::nullopt;
   }
   std::unique_ptr<engine::SoftwareRenderer> renderer = engine::SoftwareRenderer::create();
   std::unique_ptr<engine::DesktopWindow> window =
@@ -71,13 +62,15 @@ bool playInWindow(const engine::RunnerOptions& options, engine::DirectorHost& ho
                : nullptr;
   if (!window) {
     std::printf("kivotra: no window could be opened; running the headless demo\n");
-    return false;
+    return std::nullopt;
   }
+  // The live clock from the start, so that the title reads the real local hour.
   engine::Platform::setClock(std::make_shared<engine::SystemClock>());
+  if (!startGame()) return 2;
   engine::WindowLoop loop(*window, *renderer, host, engine::DirectorHost::drawScreen);
   uint64_t ran = loop.run(options.frames.value_or(UINT64_MAX));
   std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
-  return true;
+  return 0;
 }
 #endif
 
@@ -133,18 +126,15 @@ int main(int argc, char** argv) {
   engine::Platform::setClock(clock);
   engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(options.seed));
 
-  RunnerApplication app;
-  if (!app.launch()) {
-    std::fprintf(stderr, "kivotra: the application did not start\n");
-    return 2;
-  }
   engine::DirectorHost host;
   std::string noShotsReason = "no --shots folder was given";
   // Scripted runs stay on the simulated clock so they replay exactly; the window takes live input.
   const bool scripted = !options.scriptPath.empty() || !options.shotsDir.empty();
   if (!options.headless && scripted) std::printf("kivotra: scripted runs are headless\n");
 #if KIVOTRA_HAS_DRAWING
-  if (!options.headless && !scripted && playInWindow(options, host)) return 0;
+  if (!options.headless && !scripted) {
+    if (std::optional<int> status = playInWindow(options, host)) return *status;
+  }
   std::unique_ptr<engine::Renderer> renderer;
   if (!options.shotsDir.empty()) {
     renderer = engine::SoftwareRenderer::create();
@@ -160,6 +150,7 @@ int main(int argc, char** argv) {
     snapshots = std::make_unique<engine::SnapshotWriter>(*renderer, options.shotsDir, engine::DirectorHost::drawScreen);
   }
   host.setSnapshots(snapshots.get(), noShotsReason);
+  if (!startGame()) return 2;
   engine::HeadlessRunner runner(host, clock, events);
   uint64_t ran = runner.run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));
   std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));

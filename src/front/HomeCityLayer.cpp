@@ -1,0 +1,111 @@
+#include "front/HomeCityLayer.h"
+
+#include <functional>
+
+#include "data/Global.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "front/GameMap.h"
+#include "front/GameUI.h"
+#include "front/MenuWindowTag.h"
+#include "front/NpcHero.h"
+#include "front/SlidingLayer.h"
+#include "front/TownScenery.h"
+
+HomeCityLayer* HomeCityLayer::current_ = nullptr;
+
+namespace {
+
+// The town's own menus, which the menu screens provide; until they exist the town says which it
+// goes without.
+struct TownMenu {
+  int tag;
+  const char* what;
+};
+constexpr TownMenu MENUS_NOT_YET_BUILT[] = {
+    {MENU_TAG_HERO_MENU, "side menu"},
+    {MENU_TAG_SYSTEM_BUTTON_MENU, "menu bar"},
+    {MENU_TAG_GEM_MENU, "currency bar"},
+};
+
+}  // namespace
+
+HomeCityLayer* HomeCityLayer::createHomeCityLayer() {
+  HomeCityLayer* layer = new HomeCityLayer();
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  current_ = layer;
+  layer->autorelease();
+  return layer;
+}
+
+HomeCityLayer* HomeCityLayer::shareHomeCityLayer() { return current_; }
+
+HomeCityLayer::~HomeCityLayer() {
+  TownScenery::unloadFigureArmatures();
+  removeAllChildren();
+  if (current_ == this) current_ = nullptr;
+}
+
+bool HomeCityLayer::init() {
+  if (!engine::Layer::init()) return false;
+  TownScenery::loadFigureArmatures();
+  GameMap* map = TownScenery::addTownMap(this, MAP_TAG);
+  if (!map) return false;
+  TownScenery::addFigures(map, NPC_HERO_MODE_TOWN, FIGURE_Z, FIRST_FIGURE_TAG);
+  setView();
+  Global* global = Global::getInstance();
+  if (global->isNight) {
+    TownScenery::loadNightArmatures();
+    lastFireflyTime_ = 0;
+    schedule(&HomeCityLayer::updateShowStar, TownScenery::STAR_INTERVAL_SECONDS);
+    schedule(&HomeCityLayer::updateFirefly, 0);
+  }
+  global->townEntered = true;
+  engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+  audio.preloadBackgroundMusic(MUSIC_FILE);
+  audio.preloadEffect(BUTTON_SOUND_FILE);
+  audio.playBackgroundMusic(MUSIC_FILE, true);
+  return true;
+}
+
+void HomeCityLayer::setView() {
+  const engine::Size window = engine::Director::getInstance().getWinSize();
+  engine::Node* cover = getChildByTag(COVER_TAG);
+  if (!cover) {
+    cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width, window.height);
+    addChild(cover, 0, COVER_TAG);
+  }
+  cover->runAction(engine::Sequence::create(engine::FadeTo::create(FADE_IN_SECONDS, 0),
+                                            engine::CallFunc::create(this, [this] { showLayer(); })));
+}
+
+void HomeCityLayer::showLayer() {
+  GameUI* host = GameUI::shareGameUI();
+  if (!host) return;
+  for (const TownMenu& menu : MENUS_NOT_YET_BUILT) {
+    if (!host->isWindowOpen(menu.tag)) engine::log("HomeCityLayer: no %s in this build; the town goes without it", menu.what);
+  }
+  host->openWindow(MENU_TAG_SLIDING_LAYER, [] { return SlidingLayer::create(); });
+}
+
+void HomeCityLayer::updateNpcHeroEquip(int heroKind) {
+  engine::Node* map = getChildByTag(MAP_TAG);
+  auto* figure = map ? dynamic_cast<NpcHero*>(map->getChildByTag(FIRST_FIGURE_TAG + heroKind)) : nullptr;
+  if (!figure) return;
+  figure->changeHat();
+  figure->changeWeapon();
+}
+
+void HomeCityLayer::updateShowStar(float /*dt*/) { TownScenery::showRandomStar(getChildByTag(MAP_TAG)); }
+
+void HomeCityLayer::updateFirefly(float dt) { createFireflyLogic(dt); }
+
+void HomeCityLayer::createFireflyLogic(float /*dt*/) { TownScenery::spawnFireflyIfDue(this, lastFireflyTime_); }

@@ -1,0 +1,47 @@
+#include "FrontSceneFixture.h"
+
+#include "data/DataBase.h"
+#include "data/GameData.h"
+#include "data/Global.h"
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+
+namespace fronttest {
+
+namespace {
+
+void resetGameState() {
+  GameData::getInstance()->clearVector();
+  Global* global = Global::getInstance();
+  global->isNight = false;
+  global->townEntered = false;
+}
+
+}  // namespace
+
+FrontSceneFixture::FrontSceneFixture() {
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  previousAssetRoot_ = files.getAssetRoot();
+  previousWritablePath_ = files.getWritablePath();
+  files.setAssetRoot(KIVOTRA_ASSETS_DIR);
+  files.setWritablePath(writable_.path());
+  resetGameState();
+  setLocalHour(12);
+}
+
+FrontSceneFixture::~FrontSceneFixture() {
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  files.setAssetRoot(previousAssetRoot_);
+  if (!previousWritablePath_.empty()) files.setWritablePath(previousWritablePath_);
+}
+
+void FrontSceneFixture::TearDown() {
+  HeadlessFixture::TearDown();
+  engine::ArmatureDataCache::getInstance().removeAll();
+  resetGameState();
+}
+
+void FrontSceneFixture::readSave() { DataBase::getInstance()->initDB(); }
+
+}  // namespace fronttest

@@ -1,0 +1,32 @@
+#pragma once
+// For the title and town tests: the headless director with the committed assets, a fresh
+// writable folder (so the save starts as the new game), a chosen local hour, and the player's
+// collections rebuilt for every test. Everything a scene loads is unloaded afterwards.
+
+#include <string>
+
+#include "support/HeadlessFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace fronttest {
+
+class FrontSceneFixture : public testsupport::HeadlessFixture {
+ protected:
+  FrontSceneFixture();
+  ~FrontSceneFixture() override;
+  void TearDown() override;
+
+  // Reads the save of the fresh folder (the new game), as the title does before the town.
+  void readSave();
+  void setLocalHour(int hour) { clock().setLocalHour(hour); }
+
+  testsupport::TempDir writable_;
+  testsupport::LogCapture logs_;
+
+ private:
+  std::string previousAssetRoot_;
+  std::string previousWritablePath_;
+};
+
+}  // namespace fronttest

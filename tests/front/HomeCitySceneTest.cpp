@@ -1,0 +1,195 @@
+#include "front/HomeCityScene.h"
+
+#include <gtest/gtest.h>
+
+#include "FrontSceneFixture.h"
+#include "data/EquipBase.h"
+#include "data/GameData.h"
+#include "data/Global.h"
+#include "data/Property.h"
+#include "data/Equip.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "front/GameMap.h"
+#include "front/GameUI.h"
+#include "front/HomeCityLayer.h"
+#include "front/NpcHero.h"
+#include "front/SlidingLayer.h"
+
+namespace {
+
+class HomeCitySceneTest : public fronttest::FrontSceneFixture {
+ protected:
+  HomeCitySceneTest() { readSave(); }
+
+  // Builds a town and makes it the running scene.
+  HomeCityScene* enterTown() {
+    HomeCityScene* town = HomeCityScene::create();
+    if (!town) return nullptr;
+    director().replaceScene(town);
+    step();
+    return town;
+  }
+  static HomeCityLayer* townLayer(HomeCityScene* town) {
+    for (engine::Node* child : town->getChildren()) {
+      if (auto* layer = dynamic_cast<HomeCityLayer*>(child)) return layer;
+    }
+    return nullptr;
+  }
+  static NpcHero* figure(HomeCityLayer* layer, int heroKind) {
+    engine::Node* map = layer->getChildByTag(HomeCityLayer::MAP_TAG);
+    return map ? dynamic_cast<NpcHero*>(map->getChildByTag(HomeCityLayer::FIRST_FIGURE_TAG + heroKind)) : nullptr;
+  }
+  static int weaponDisplay(NpcHero* figure) { return figure->getArmature()->getBone("1")->getDisplayIndex(); }
+};
+
+}  // namespace
+
+// The data start-up runs before the window host, and the host exists before the town layer, which
+// dresses its figures from the bound heroes and later hangs the menus on that host.
+TEST_F(HomeCitySceneTest, BuildsTheHostThenTheTownLayerWithItsMapFiguresCoverAndMusic) {
+  // The content has no sounds yet; stand-ins let the audio calls through.
+  testsupport::TempDir sounds;
+  sounds.write("01.mp3", "music");
+  sounds.write("80.mp3", "click");
+  engine::FileUtils::getInstance().addSearchPath(sounds.path());
+  GameData::getInstance()->touchLogOn = true;
+  HomeCityScene* town = HomeCityScene::create();
+  ASSERT_NE(town, nullptr);
+  auto* cover = dynamic_cast<engine::LayerColor*>(townLayer(town)->getChildByTag(HomeCityLayer::COVER_TAG));
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->getOpacity(), 255);
+  EXPECT_EQ(cover->getContentSize(), engine::Size(800, 480));
+  director().replaceScene(town);
+  step();
+  EXPECT_FALSE(GameData::getInstance()->touchLogOn) << "each entry clears the touch-debug flag";
+  EXPECT_TRUE(Global::getInstance()->townEntered);
+
+  auto* host = dynamic_cast<GameUI*>(town->getChildByTag(HomeCityScene::HOST_TAG));
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->getLocalZOrder(), 20);
+  EXPECT_EQ(host->getSceneType(), MENU_SCENE_HOME_CITY);
+  EXPECT_EQ(GameUI::shareGameUI(), host);
+
+  HomeCityLayer* layer = townLayer(town);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->getLocalZOrder(), 0);
+  EXPECT_EQ(HomeCityLayer::shareHomeCityLayer(), layer);
+
+  auto* map = dynamic_cast<GameMap*>(layer->getChildByTag(HomeCityLayer::MAP_TAG));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(Global::getInstance()->gameMap, map);
+  EXPECT_FLOAT_EQ(map->getScale(), 0.7f);
+  EXPECT_EQ(map->getAnchorPoint(), engine::Vec2(0, 0));
+  EXPECT_EQ(map->getPosition(), engine::Vec2(0, 0));
+
+  const float halfWidth = map->getMapSize().width * map->getTileSize().width / 2;
+  const float groundY = map->positionForTileCoord(engine::Vec2(0, 35)).y;
+  for (int kind = 0; kind < 2; ++kind) {
+    NpcHero* walker = figure(layer, kind);
+    ASSERT_NE(walker, nullptr) << kind;
+    EXPECT_EQ(walker->getHeroID(), kind);
+    EXPECT_EQ(walker->getMode(), NPC_HERO_MODE_TOWN);
+    EXPECT_EQ(walker->getLocalZOrder(), 0);
+    EXPECT_GE(walker->getPositionX(), 0);
+    EXPECT_LE(walker->getPositionX(), halfWidth);
+    EXPECT_EQ(walker->getPositionY(), groundY);
+  }
+  // The new game's heroes wear their starting weapons (image 0) and no hat.
+  EXPECT_EQ(weaponDisplay(figure(layer, 0)), 0);
+  EXPECT_EQ(figure(layer, 1)->getArmature()->getBone("0")->getDisplayIndex(), -1);
+
+  auto* audio = dynamic_cast<engine::RecordingAudioBackend*>(&engine::AudioEngine::getInstance().getBackend());
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->calls(), (std::vector<std::string>{"preloadMusic 01.mp3", "preloadEffect 80.mp3", "playMusic 01.mp3 loop"}));
+}
+
+// Until the fade-in ends the host carries nothing; then the touch trail, and a line for each of
+// the menus this build does not have yet.
+TEST_F(HomeCitySceneTest, TheMenusComeOnlyAfterTheHalfSecondFadeIn) {
+  HomeCityScene* town = enterTown();
+  ASSERT_NE(town, nullptr);
+  auto* host = dynamic_cast<GameUI*>(town->getChildByTag(HomeCityScene::HOST_TAG));
+  ASSERT_NE(host, nullptr);
+  engine::Node* cover = townLayer(town)->getChildByTag(HomeCityLayer::COVER_TAG);
+  step(28);
+  EXPECT_FALSE(host->isWindowOpen(MENU_TAG_SLIDING_LAYER));
+  EXPECT_GT(cover->getOpacity(), 0);
+  step(2);
+  EXPECT_EQ(cover->getOpacity(), 0);
+  EXPECT_NE(dynamic_cast<SlidingLayer*>(host->getChildByTag(MENU_TAG_SLIDING_LAYER)), nullptr);
+  EXPECT_EQ(host->getChildByTag(MENU_TAG_SLIDING_LAYER)->getLocalZOrder(), 60);
+  EXPECT_TRUE(logs_.contains("no side menu in this build"));
+  EXPECT_TRUE(logs_.contains("no menu bar in this build"));
+  EXPECT_TRUE(logs_.contains("no currency bar in this build"));
+  EXPECT_EQ(townLayer(town)->getChildByTag(HomeCityLayer::COVER_TAG), cover) << "the cover stays, transparent";
+}
+
+struct TownHourCase {
+  int hour;
+  bool night;
+};
+
+class HomeCitySceneHourTest : public HomeCitySceneTest, public ::testing::WithParamInterface<TownHourCase> {};
+
+TEST_P(HomeCitySceneHourTest, EveryEntryReadsDayOrNightFromTheLocalHour) {
+  Global::getInstance()->isNight = !GetParam().night;
+  setLocalHour(GetParam().hour);
+  HomeCityScene* town = enterTown();
+  ASSERT_NE(town, nullptr);
+  EXPECT_EQ(Global::getInstance()->isNight, GetParam().night);
+  HomeCityLayer* layer = townLayer(town);
+  EXPECT_EQ(layer->isScheduled(&HomeCityLayer::updateFirefly), GetParam().night);
+  EXPECT_EQ(layer->isScheduled(&HomeCityLayer::updateShowStar), GetParam().night);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, HomeCitySceneHourTest,
+                         ::testing::Values(TownHourCase{17, false}, TownHourCase{18, true}, TownHourCase{5, true},
+                                           TownHourCase{6, false}),
+                         [](const ::testing::TestParamInfo<TownHourCase>& info) {
+                           return "hour" + std::to_string(info.param.hour);
+                         });
+
+TEST_F(HomeCitySceneTest, UpdateNpcHeroEquipRedressesOnlyThatHerosFigure) {
+  HomeCityScene* town = enterTown();
+  ASSERT_NE(town, nullptr);
+  HomeCityLayer* layer = townLayer(town);
+  for (int kind = 0; kind < 2; ++kind) figure(layer, kind)->getArmature()->getBone("1")->changeDisplayWithIndex(9, true);
+  layer->updateNpcHeroEquip(1);
+  EXPECT_EQ(weaponDisplay(figure(layer, 1)), 0);
+  EXPECT_EQ(weaponDisplay(figure(layer, 0)), 9);
+  layer->updateNpcHeroEquip(5);  // no such figure: nothing happens
+}
+
+// An equipment image with no skin shows nothing (and says so) instead of a display that does
+// not exist.
+TEST_F(HomeCitySceneTest, AWeaponImageIdPastTheSkinsShowsNoWeaponAndIsLogged) {
+  HomeCityScene* town = enterTown();
+  ASSERT_NE(town, nullptr);
+  Equip* worn = Global::getInstance()->heroProperty1->getEquip(Property::WEAPON_SLOT);
+  ASSERT_NE(worn, nullptr);
+  auto& record = const_cast<EquipBase&>(worn->getRecord());
+  const int imageId = record.imageId;
+  record.imageId = 27;
+  townLayer(town)->updateNpcHeroEquip(0);
+  record.imageId = imageId;
+  for (const char* bone : {"1", "2", "3"}) {
+    EXPECT_EQ(figure(townLayer(town), 0)->getArmature()->getBone(bone)->getDisplayIndex(), -1) << bone;
+  }
+  EXPECT_TRUE(logs_.contains("hero kind 0 wears weapon image id 27, which has no skin (0..26)"));
+}
+
+TEST_F(HomeCitySceneTest, OutsideTheTownThereIsNoLiveTownLayer) {
+  EXPECT_EQ(HomeCityLayer::shareHomeCityLayer(), nullptr);
+  ASSERT_NE(enterTown(), nullptr);
+  EXPECT_NE(HomeCityLayer::shareHomeCityLayer(), nullptr);
+  director().replaceScene(engine::Scene::create());
+  step();
+  drainPool();
+  EXPECT_EQ(HomeCityLayer::shareHomeCityLayer(), nullptr);
+}
