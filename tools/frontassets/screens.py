@@ -72,7 +72,8 @@ def _offer_window(title, offers, picture_prefix):
         caption_label = text("Label_%d" % (index + 1), (180, 55), caption, 36)
         children.append(button("Button_%d" % (index + 1), tag, places[index],
                                picture_prefix + "_offer.png", (360, 110), children=[caption_label]))
-    return root(children)
+    # Modal: taps beside the offers must not reach the town's menus beneath the shade.
+    return root(children, touch=True)
 
 
 def money_window():

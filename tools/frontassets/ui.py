@@ -25,8 +25,9 @@ def panel(name, pos, size, children, tag=0, anchor=(0, 0), touch=False, visible=
     return widget
 
 
-def root(children, size=(800, 480)):
-    return {"root": panel("Panel_0", (0, 0), size, children)}
+def root(children, size=(800, 480), touch=False):
+    """A touch-enabled root swallows every tap over it: the window is modal."""
+    return {"root": panel("Panel_0", (0, 0), size, children, touch=touch)}
 
 
 def button(name, tag, pos, picture, size, scale=0.5, visible=True, children=None, style="solid"):
