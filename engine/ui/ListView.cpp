@@ -85,7 +85,7 @@ void ListView::refreshView() {
 
 long ListView::itemIndexOf(Widget* sender) const {
   for (Node* n = sender; n; n = n->getParent()) {
-    if (n->getParent() == inner_.get()) return items_.getIndex(static_cast<const Widget*>(dynamic_cast<Widget*>(n)));
+    if (n->getParent() == inner_.get()) return items_.getIndex(dynamic_cast<Widget*>(n));
   }
   return -1;
 }

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Widget::~Widget() {
-  if (listener_) Director::getInstance().getTouchDispatcher().removeListener(listener_.get());
-}
-
 bool Widget::init() {
   setCascadeOpacityEnabled(true);
   setCascadeColorEnabled(true);

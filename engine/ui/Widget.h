@@ -25,8 +25,6 @@ class Widget : public Node {
  public:
   using TouchEventCallback = std::function<void(Ref* sender, TouchEventType type)>;
 
-  ~Widget() override;
-
   // One handler per widget; adding again replaces it. The sender is the widget.
   void addTouchEventListener(TouchEventCallback callback) { touchCallback_ = std::move(callback); }
   void setTouchEnabled(bool enabled);
