@@ -34,6 +34,7 @@ struct DrawCommand {
   std::string text;
   DrawPixelRect source;
   TextStyle style;
+  DrawClip clip;  // set inside clipping views (scroll, list and page views)
 };
 
 class DrawList {

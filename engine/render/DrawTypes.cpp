@@ -1,5 +1,6 @@
 #include "engine/render/DrawTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,33 @@ DrawTransform DrawTransform::then(const DrawTransform& outer) const {
 void DrawTransform::apply(float x, float y, float& outX, float& outY) const {
   outX = a * x + c * y + tx;
   outY = b * x + d * y + ty;
+}
+
+DrawClip DrawClip::within(float otherX, float otherY, float otherW, float otherH) const {
+  if (!active) return DrawClip{true, otherX, otherY, std::max(otherW, 0.0f), std::max(otherH, 0.0f)};
+  const float left = std::max(x, otherX);
+  const float bottom = std::max(y, otherY);
+  const float right = std::min(x + w, otherX + otherW);
+  const float top = std::min(y + h, otherY + otherH);
+  return DrawClip{true, left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
+
+DrawBounds DrawTransform::boundsOfBox(float w, float h) const {
+  DrawBounds bounds;
+  bool first = true;
+  for (float x : {0.0f, w}) {
+    for (float y : {0.0f, h}) {
+      float outX = 0;
+      float outY = 0;
+      apply(x, y, outX, outY);
+      bounds.minX = first ? outX : std::min(bounds.minX, outX);
+      bounds.maxX = first ? outX : std::max(bounds.maxX, outX);
+      bounds.minY = first ? outY : std::min(bounds.minY, outY);
+      bounds.maxY = first ? outY : std::max(bounds.maxY, outY);
+      first = false;
+    }
+  }
+  return bounds;
 }
 
 bool DrawTransform::isAxisAligned() const { return std::fabs(b) < AXIS_EPSILON && std::fabs(c) < AXIS_EPSILON; }

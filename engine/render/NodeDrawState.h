@@ -9,6 +9,7 @@ namespace engine {
 struct NodeDrawState {
   DrawTransform toDesign;
   DrawColor color;  // displayed colour, a = displayed opacity
+  DrawClip clip;    // what the enclosing clipping views leave visible
 
   // A command of this node covering its local box (0, 0)-(width, height).
   DrawCommand command(DrawCommand::Kind kind, float width, float height) const {
@@ -18,6 +19,7 @@ struct NodeDrawState {
     drawn.width = width;
     drawn.height = height;
     drawn.color = color;
+    drawn.clip = clip;
     return drawn;
   }
 };

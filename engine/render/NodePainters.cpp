@@ -1,6 +1,5 @@
 #include "engine/render/NodePainters.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/armature/Bone.h"
@@ -22,27 +21,18 @@ constexpr float TEXT_MARGIN_EMS = 4;
 // Bones without a skin show as outlines of this colour, times the bone's displayed tint.
 constexpr DrawColor BONE_OUTLINE{120, 255, 160, 255};
 
-// Commands wholly outside the frame are dropped here: a map holds thousands of tiles of which a
-// few hundred show. Texts get a margin because their measured size may exceed their box.
+// Commands wholly outside the frame (or their clip) are dropped here: a map holds thousands of
+// tiles of which a few hundred show. Texts get a margin because their measured size may exceed
+// their box.
 void addOnScreen(DrawList& list, DrawCommand drawn, float margin = 0) {
-  float minX = 0, minY = 0, maxX = 0, maxY = 0;
-  const float xs[] = {0, drawn.width};
-  const float ys[] = {0, drawn.height};
-  bool first = true;
-  for (float x : xs) {
-    for (float y : ys) {
-      float outX = 0;
-      float outY = 0;
-      drawn.transform.apply(x, y, outX, outY);
-      minX = first ? outX : std::min(minX, outX);
-      maxX = first ? outX : std::max(maxX, outX);
-      minY = first ? outY : std::min(minY, outY);
-      maxY = first ? outY : std::max(maxY, outY);
-      first = false;
-    }
-  }
-  if (maxX < -margin || maxY < -margin || minX > ExactFit::DESIGN_WIDTH + margin ||
-      minY > ExactFit::DESIGN_HEIGHT + margin) {
+  const DrawBounds bounds = drawn.transform.boundsOfBox(drawn.width, drawn.height);
+  const DrawClip& clip = drawn.clip;
+  const float left = clip.active ? clip.x : 0;
+  const float bottom = clip.active ? clip.y : 0;
+  const float right = clip.active ? clip.x + clip.w : ExactFit::DESIGN_WIDTH;
+  const float top = clip.active ? clip.y + clip.h : ExactFit::DESIGN_HEIGHT;
+  if (bounds.maxX < left - margin || bounds.maxY < bottom - margin || bounds.minX > right + margin ||
+      bounds.minY > top + margin) {
     return;
   }
   list.add(std::move(drawn));

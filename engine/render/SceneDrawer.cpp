@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -15,6 +16,13 @@ constexpr DrawColor OPAQUE_WHITE{255, 255, 255, 255};
 uint8_t multiply(uint8_t value, uint8_t by) { return static_cast<uint8_t>(value * by / 255); }
 
 DrawTransform toDrawTransform(const AffineTransform& t) { return {t.a, t.b, t.c, t.d, t.tx, t.ty}; }
+
+// A clipping view's box as seen (its bounds in design space), within the clip around it.
+DrawClip clipOf(const Node& view, const DrawTransform& toDesign, const DrawClip& outer) {
+  const Size size = view.getContentSize();
+  const DrawBounds bounds = toDesign.boundsOfBox(size.width, size.height);
+  return outer.within(bounds.minX, bounds.minY, bounds.maxX - bounds.minX, bounds.maxY - bounds.minY);
+}
 
 }  // namespace
 
@@ -29,7 +37,14 @@ void SceneDrawer::collect(const Node* root, DrawList& list) {
     if (parent->isCascadeColorEnabled()) inherited = DrawColor{color.r, color.g, color.b, 255};
     if (parent->isCascadeOpacityEnabled()) inherited.a = parent->getDisplayedOpacity();
   }
-  visit(*root, parentToDesign, inherited, list);
+  // Clipping views above the root still clip it.
+  DrawClip clip;
+  for (const Node* above = root->getParent(); above; above = above->getParent()) {
+    if (const auto* view = dynamic_cast<const Widget*>(above); view && view->clipsChildren()) {
+      clip = clipOf(*view, toDrawTransform(view->getNodeToWorldTransform()), clip);
+    }
+  }
+  visit(*root, parentToDesign, inherited, clip, list);
 }
 
 void SceneDrawer::collectDirector(const Director& director, DrawList& list) {
@@ -44,10 +59,16 @@ void SceneDrawer::collectDirector(const Director& director, DrawList& list) {
   list.add(fade);
 }
 
-void SceneDrawer::visit(const Node& node, const DrawTransform& parentToDesign, DrawColor inherited, DrawList& list) {
+void SceneDrawer::visit(const Node& node, const DrawTransform& parentToDesign, DrawColor inherited, const DrawClip& clip,
+                        DrawList& list) {
   if (!node.isVisible()) return;
   NodeDrawState state;
   state.toDesign = toDrawTransform(node.getNodeToParentTransform()).then(parentToDesign);
+  state.clip = clip;
+  DrawClip childClip = clip;
+  if (const auto* view = dynamic_cast<const Widget*>(&node); view && view->clipsChildren()) {
+    childClip = clipOf(node, state.toDesign, clip);
+  }
   const Color3B own = node.getColor();
   state.color = DrawColor{multiply(own.r, inherited.r), multiply(own.g, inherited.g), multiply(own.b, inherited.b),
                           multiply(node.getOpacity(), inherited.a)};
@@ -58,10 +79,10 @@ void SceneDrawer::visit(const Node& node, const DrawTransform& parentToDesign, D
   const auto& children = node.getChildren();
   size_t next = 0;
   for (; next < children.size() && children.at(next)->getLocalZOrder() < 0; ++next) {
-    visit(*children.at(next), state.toDesign, passed, list);
+    visit(*children.at(next), state.toDesign, passed, childClip, list);
   }
   NodePainters::paint(node, state, list);
-  for (; next < children.size(); ++next) visit(*children.at(next), state.toDesign, passed, list);
+  for (; next < children.size(); ++next) visit(*children.at(next), state.toDesign, passed, childClip, list);
 }
 
 }  // namespace engine

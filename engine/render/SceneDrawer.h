@@ -1,7 +1,8 @@
 #pragma once
 // Walks a scene graph in drawing order and turns what each visible node shows into draw
 // commands: z order (negative z beneath the parent's own content), the node transforms
-// (anchor, scale including mirroring, rotation), and colour and opacity with the cascade flags.
+// (anchor, scale including mirroring, rotation), colour and opacity with the cascade flags, and
+// the clipping of scroll, list and page views.
 // What one kind of node shows is the business of its painter (see NodePainters).
 
 #include "engine/render/DrawList.h"
@@ -20,7 +21,8 @@ class SceneDrawer {
   static void collectDirector(const Director& director, DrawList& list);
 
  private:
-  static void visit(const Node& node, const DrawTransform& parentToDesign, DrawColor inherited, DrawList& list);
+  static void visit(const Node& node, const DrawTransform& parentToDesign, DrawColor inherited, const DrawClip& clip,
+                    DrawList& list);
 };
 
 }  // namespace engine

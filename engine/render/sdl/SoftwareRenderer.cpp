@@ -42,14 +42,14 @@ SDL_FPoint toPicture(const DrawTransform& transform, float x, float y) {
 }
 
 // One axis of an upright blit: the visible whole pixels of the destination span [d0, d1) inside
-// [0, limit), and the source pixels [s0, s0 + sLength) they show (sampled at pixel centres).
+// [lowest, limit), and the source pixels [s0, s0 + sLength) they show (sampled at pixel centres).
 // False when nothing of it is visible.
 struct Span {
   int sourceStart, sourceLength;
   int destStart, destLength;
 };
-bool clipSpan(float d0, float d1, int s0, int sLength, int limit, Span& out) {
-  const int p0 = std::max(static_cast<int>(std::lround(d0)), 0);
+bool clipSpan(float d0, float d1, int s0, int sLength, int lowest, int limit, Span& out) {
+  const int p0 = std::max(static_cast<int>(std::lround(d0)), lowest);
   const int p1 = std::min(static_cast<int>(std::lround(d1)), limit);
   if (p1 <= p0 || sLength <= 0) return false;
   const float perPixel = static_cast<float>(sLength) / (d1 - d0);
@@ -106,7 +106,8 @@ SoftwareRenderer::SoftwareRenderer(SurfaceHandle target, RendererHandle renderer
     : target_(std::move(target)),
       renderer_(std::move(renderer)),
       pictures_(std::make_unique<TextureCache>()),
-      texts_(std::make_unique<TextCache>(std::move(fonts))) {}
+      texts_(std::make_unique<TextCache>(std::move(fonts))),
+      clip_{0, 0, target_->w, target_->h} {}
 
 SoftwareRenderer::~SoftwareRenderer() {
   // Textures belong to the renderer: free them before it goes.
@@ -124,12 +125,30 @@ void SoftwareRenderer::render(const DrawList& list) {
   const DrawColor background = list.background;
   SDL_FillRect(target_.get(), nullptr, SDL_MapRGB(target_->format, background.r, background.g, background.b));
   for (const DrawCommand& command : list.commands()) paint(command);
+  applyClip(DrawClip{});
   flushRenderer();
   texts_->endFrame();
 }
 
+bool SoftwareRenderer::applyClip(const DrawClip& clip) {
+  SDL_Rect wanted{0, 0, target_->w, target_->h};
+  if (clip.active) {
+    const int left = static_cast<int>(std::lround(clip.x));
+    const int right = static_cast<int>(std::lround(clip.x + clip.w));
+    const int top = ExactFit::DESIGN_HEIGHT - static_cast<int>(std::lround(clip.y + clip.h));
+    const int bottom = ExactFit::DESIGN_HEIGHT - static_cast<int>(std::lround(clip.y));
+    const SDL_Rect inside{left, top, right - left, bottom - top};
+    if (!SDL_IntersectRect(&inside, &wanted, &wanted)) return false;
+  }
+  if (!SDL_RectEquals(&wanted, &clip_)) {
+    clip_ = wanted;
+    SDL_RenderSetClipRect(renderer_.get(), &clip_);
+  }
+  return true;
+}
+
 void SoftwareRenderer::paint(const DrawCommand& command) {
-  if (command.color.a == 0) return;
+  if (command.color.a == 0 || !applyClip(command.clip)) return;
   switch (command.kind) {
     case DrawCommand::Kind::Image: paintImage(command); break;
     case DrawCommand::Kind::Fill: paintFill(command); break;
@@ -186,10 +205,10 @@ void SoftwareRenderer::paintFill(const DrawCommand& command) {
   const SDL_FPoint bottomRight = toPicture(command.transform, w, 0);
   const SDL_FPoint bottomLeft = toPicture(command.transform, 0, 0);
   if (command.transform.isAxisAligned() && command.blend == DrawBlend::Alpha) {
-    const int left = std::max(static_cast<int>(std::lround(std::min(topLeft.x, bottomRight.x))), 0);
-    const int right = std::min(static_cast<int>(std::lround(std::max(topLeft.x, bottomRight.x))), target_->w);
-    const int top = std::max(static_cast<int>(std::lround(std::min(topLeft.y, bottomRight.y))), 0);
-    const int bottom = std::min(static_cast<int>(std::lround(std::max(topLeft.y, bottomRight.y))), target_->h);
+    const int left = std::max(static_cast<int>(std::lround(std::min(topLeft.x, bottomRight.x))), clip_.x);
+    const int right = std::min(static_cast<int>(std::lround(std::max(topLeft.x, bottomRight.x))), clip_.x + clip_.w);
+    const int top = std::max(static_cast<int>(std::lround(std::min(topLeft.y, bottomRight.y))), clip_.y);
+    const int bottom = std::min(static_cast<int>(std::lround(std::max(topLeft.y, bottomRight.y))), clip_.y + clip_.h);
     if (left >= right || top >= bottom) return;
     flushRenderer();
     blendFill(*target_, SDL_Rect{left, top, right - left, bottom - top}, color);
@@ -292,10 +311,10 @@ void SoftwareRenderer::blitUpright(const DrawCommand& command, Picture& picture,
   if (mirrorY) source.y = picture.height() - source.y - source.h;
   Span across{};
   Span down{};
-  if (!clipSpan(std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x), source.x, source.w, target_->w,
-                across) ||
-      !clipSpan(std::min(topLeft.y, bottomRight.y), std::max(topLeft.y, bottomRight.y), source.y, source.h, target_->h,
-                down)) {
+  if (!clipSpan(std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x), source.x, source.w, clip_.x,
+                clip_.x + clip_.w, across) ||
+      !clipSpan(std::min(topLeft.y, bottomRight.y), std::max(topLeft.y, bottomRight.y), source.y, source.h, clip_.y,
+                clip_.y + clip_.h, down)) {
     return;
   }
   SDL_Rect from{across.sourceStart, down.sourceStart, across.sourceLength, down.sourceLength};

@@ -47,12 +47,15 @@ class SoftwareRenderer : public Renderer {
                    float h);
   // Renderer work is queued; it must be done before the next direct blit.
   void flushRenderer();
+  // Keeps the next drawing inside the clip (and the frame); false when nothing of it is visible.
+  bool applyClip(const DrawClip& clip);
 
   SurfaceHandle target_;
   RendererHandle renderer_;
   std::unique_ptr<TextureCache> pictures_;
   std::unique_ptr<TextCache> texts_;
   bool rendererPending_ = false;
+  SDL_Rect clip_;  // picture pixels; the whole frame when nothing clips
 };
 
 }  // namespace engine

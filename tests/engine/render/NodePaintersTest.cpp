@@ -15,10 +15,13 @@
 #include "engine/scene/TextureInfoCache.h"
 #include "engine/tmx/TMXLayer.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "support/HeadlessFixture.h"
 #include "support/PictureFiles.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -198,6 +201,36 @@ TEST_F(NodePaintersTest, BonesShowTheirSkinOrElseTheirBoxOutlinedWithTheirName) 
   EXPECT_EQ(list.commands()[1].kind, DrawCommand::Kind::Outline);
   EXPECT_EQ(list.commands()[1].text, "0");
   cache.removeAll();
+}
+
+TEST_F(NodePaintersTest, ScrollViewsClipWhatTheyHoldToTheirBox) {
+  ScrollView* view = ScrollView::create();
+  view->setContentSize(Size(200, 100));
+  view->setPosition(100, 100);
+  view->setInnerContainerSize(Size(200, 400));
+  // The view starts at the top of its content: the lower picture is scrolled out of its box.
+  ImageView* inside = ImageView::create("hero.png");
+  inside->setPosition(50, 350);
+  view->getInnerContainer()->addChild(inside);
+  ImageView* below = ImageView::create("hero.png");
+  below->setPosition(50, 50);
+  view->getInnerContainer()->addChild(below);
+  DrawList list = draw(view);
+  const auto drawsHero = [](const DrawCommand& drawn) { return drawn.kind == DrawCommand::Kind::Image; };
+  ASSERT_EQ(std::count_if(list.commands().begin(), list.commands().end(), drawsHero), 1);
+  for (const DrawCommand& drawn : list.commands()) {
+    if (!drawsHero(drawn)) continue;
+    EXPECT_TRUE(drawn.clip.active);
+    EXPECT_EQ(drawn.clip.x, 100);
+    EXPECT_EQ(drawn.clip.y, 100);
+    EXPECT_EQ(drawn.clip.w, 200);
+    EXPECT_EQ(drawn.clip.h, 100);
+  }
+  // Drawn alone, the picture keeps the clip of the view around it.
+  list.clear();
+  SceneDrawer::collect(inside, list);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(list.commands()[0].clip.active);
 }
 
 TEST_F(NodePaintersTest, TileLayersDrawTheirTilesAndTheHiddenBlockLayerStaysHidden) {

@@ -143,6 +143,28 @@ TEST_F(SoftwareRendererTest, PicturesCutByTheFrameEdgeKeepTheirScale) {
   for (const Probe& probe : probes) EXPECT_EQ(at(probe.x, probe.y), probe.color) << probe.x << ", " << probe.y;
 }
 
+TEST_F(SoftwareRendererTest, ClipsKeepEveryKindOfDrawingInside) {
+  writeQuadrants("white.png", WHITE, WHITE, WHITE, WHITE);
+  const engine::DrawClip clip{true, 100, 100, 50, 50};
+  DrawCommand fill = command(DrawCommand::Kind::Fill, 0, 0, 800, 480, RED);
+  fill.clip = clip;
+  DrawCommand upright = image("white.png", 120, 0, 10, 480);
+  upright.clip = clip;
+  DrawCommand turned = image("white.png", 0, 0, 300, 10);
+  turned.transform = DrawTransform::rotationClockwise(-45).then(DrawTransform::translation(100, 100));
+  turned.clip = clip;
+  DrawCommand outside = command(DrawCommand::Kind::Fill, 0, 0, 800, 480, BLUE);
+  outside.clip = engine::DrawClip{true, 900, 0, 10, 10};
+  render({fill, upright, turned, outside});
+  EXPECT_EQ(countOther(0, 0, 800, 100, BLACK), 0);
+  EXPECT_EQ(countOther(0, 150, 800, 330, BLACK), 0);
+  EXPECT_EQ(countOther(0, 100, 100, 50, BLACK), 0);
+  EXPECT_EQ(countOther(150, 100, 650, 50, BLACK), 0);
+  EXPECT_EQ(at(110, 140), RED);
+  EXPECT_EQ(at(125, 140), WHITE);
+  EXPECT_EQ(at(140, 141), WHITE) << "the turned picture shows on the diagonal";
+}
+
 TEST_F(SoftwareRendererTest, RotationTurnsTheImageClockwiseAndKeepsTheTint) {
   writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE, 16);
   // A quarter turn clockwise about the box's origin: the box (0..64, 0..64) goes to x 0..64, y -64..0.
