@@ -88,13 +88,5 @@ void CoverScene::onTap() {
 }
 
 void CoverScene::startGameCallback() {
-  engine::Director& director = engine::Director::getInstance();
-  director.setDepthTest(true);
-  engine::Scene* town = HomeCityScene::createScene();
-  if (!town) {
-    engine::logError("CoverScene: the town could not be made; the title stays");
-    return;
-  }
-  engine::log("CoverScene: to the town");
-  director.replaceScene(town, TOWN_FADE_SECONDS);
+  if (HomeCityScene::enterTown(TOWN_FADE_SECONDS)) engine::log("CoverScene: to the town");
 }

@@ -3,12 +3,25 @@
 #include "data/Global.h"
 #include "data/TownDataStartup.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
 #include "front/GameUI.h"
 #include "front/HomeCityLayer.h"
 #include "front/MenuSceneType.h"
 #include "front/TimeOfDay.h"
 
 engine::Scene* HomeCityScene::createScene() { return HomeCityScene::create(); }
+
+bool HomeCityScene::enterTown(float fadeSeconds) {
+  engine::Director& director = engine::Director::getInstance();
+  director.setDepthTest(true);
+  engine::Scene* town = createScene();
+  if (!town) {
+    engine::logError("HomeCityScene: the town could not be made; the running scene stays");
+    return false;
+  }
+  director.replaceScene(town, fadeSeconds);
+  return true;
+}
 
 HomeCityScene* HomeCityScene::create() {
   HomeCityScene* scene = new HomeCityScene();

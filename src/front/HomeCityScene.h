@@ -12,6 +12,9 @@ class HomeCityScene : public engine::Scene {
   static constexpr int TOWN_LAYER_Z = 0;
 
   static engine::Scene* createScene();
+  // Every way into the town: depth test on, then a new town replaces the running scene with the
+  // fade. False (logged, nothing replaced) when the town cannot be made.
+  static bool enterTown(float fadeSeconds);
   // Null when the set-up fails.
   static HomeCityScene* create();
   ~HomeCityScene() override;

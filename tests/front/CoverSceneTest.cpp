@@ -10,7 +10,9 @@
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/scene/Director.h"
 #include "front/CoverHomeCityLayer.h"
+#include "front/GameMap.h"
 #include "front/HomeCityScene.h"
+#include "front/NpcHero.h"
 #include "front/OpeningEffect.h"
 
 namespace {
@@ -116,6 +118,28 @@ TEST_P(CoverSceneHourTest, DayOrNightFollowsTheLocalHour) {
   EXPECT_EQ(backdrop->isScheduled(&CoverHomeCityLayer::updateFirefly), GetParam().night);
   EXPECT_EQ(backdrop->isScheduled(&CoverHomeCityLayer::updateShowStar), GetParam().night);
   EXPECT_EQ(engine::ArmatureDataCache::getInstance().isFileLoaded("b0312.ExportJson"), GetParam().night);
+}
+
+// Behind the title: the town map at 0.7 and two figures of the two kinds in random outfits.
+TEST_F(CoverSceneTest, TheBackdropShowsTheTownMapWithTwoRandomlyDressedFigures) {
+  CoverScene* cover = startTitle();
+  ASSERT_NE(cover, nullptr);
+  auto* backdrop = dynamic_cast<CoverHomeCityLayer*>(cover->getChildByTag(CoverScene::BACKDROP_TAG));
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->getLocalZOrder(), 0);
+  auto* map = dynamic_cast<GameMap*>(backdrop->getChildByTag(CoverHomeCityLayer::MAP_TAG));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(Global::getInstance()->gameMap, map);
+  EXPECT_FLOAT_EQ(map->getScale(), 0.7f);
+  for (int kind = 0; kind < 2; ++kind) {
+    auto* walker = dynamic_cast<NpcHero*>(map->getChildByTag(CoverHomeCityLayer::FIRST_FIGURE_TAG + kind));
+    ASSERT_NE(walker, nullptr) << kind;
+    EXPECT_EQ(walker->getHeroID(), kind);
+    EXPECT_EQ(walker->getMode(), NPC_HERO_MODE_TITLE);
+    EXPECT_EQ(walker->getLocalZOrder(), 1);
+    EXPECT_NE(walker->getArmature()->getBone("0")->getDisplayIndex(), -1) << "a title figure always wears a hat";
+  }
+  EXPECT_EQ(titleArmature(cover)->getLocalZOrder(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, CoverSceneHourTest,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FrontSceneFixture.h"
 #include "data/EquipBase.h"
 #include "data/GameData.h"
@@ -192,4 +194,32 @@ TEST_F(HomeCitySceneTest, OutsideTheTownThereIsNoLiveTownLayer) {
   step();
   drainPool();
   EXPECT_EQ(HomeCityLayer::shareHomeCityLayer(), nullptr);
+}
+
+// Left to themselves for a minute the figures stand and walk by turns and never leave the left
+// half of the map.
+TEST_F(HomeCitySceneTest, WanderingFiguresStayInsideTheLeftHalfOfTheMap) {
+  HomeCityScene* town = enterTown();
+  ASSERT_NE(town, nullptr);
+  HomeCityLayer* layer = townLayer(town);
+  auto* map = dynamic_cast<GameMap*>(layer->getChildByTag(HomeCityLayer::MAP_TAG));
+  ASSERT_NE(map, nullptr);
+  const float halfWidth = map->getMapSize().width * map->getTileSize().width / 2;
+  const float halfBox = 20;  // the "block" bone is 40 wide
+  int walkingFrames = 0;
+  float travelled = 0;
+  for (int frame = 0; frame < 3600; ++frame) {
+    const float before = figure(layer, 0)->getPositionX();
+    step();
+    for (int kind = 0; kind < 2; ++kind) {
+      NpcHero* walker = figure(layer, kind);
+      ASSERT_GE(walker->getPositionX(), halfBox) << "frame " << frame;
+      ASSERT_LE(walker->getPositionX(), halfWidth - halfBox) << "frame " << frame;
+    }
+    if (figure(layer, 0)->getState() == NpcHero::STATE_MOVE) ++walkingFrames;
+    travelled += std::abs(figure(layer, 0)->getPositionX() - before);
+  }
+  EXPECT_GT(walkingFrames, 600);
+  EXPECT_LT(walkingFrames, 3000);
+  EXPECT_GT(travelled, 1000);
 }

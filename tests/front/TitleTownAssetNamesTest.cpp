@@ -1,5 +1,5 @@
-// The content must hold every armature, animation, bone, skin picture and decor node that the
-// title, the town and the walking figures name, taken from the tables those classes use.
+// The content must hold every armature, animation, bone, picture and decor node that the title,
+// the hero introduction, the town and the walking figures name, from the tables those classes use.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "front/CoverScene.h"
 #include "front/NpcHero.h"
 #include "front/OpeningEffect.h"
+#include "front/PlayerScene.h"
 #include "front/TownScenery.h"
 
 namespace {
@@ -36,6 +37,7 @@ TEST(TitleTownAssetNames, EveryNameTheTitleTownAndFiguresUseIsInTheContent) {
   for (size_t i = 0; i < weaponImage11.size(); ++i) validator.requireFile(weaponImage11[i]);
   for (size_t i = 0; i < weaponImage20.size(); ++i) validator.requireFile(weaponImage20[i]);
   for (size_t i = 0; i < weaponImage20b.size(); ++i) validator.requireFile(weaponImage20b[i]);
+  for (const char* picture : PlayerScene::PICTURES) validator.requireFile(picture);
   // The night decor of the town map carries the stars.
   for (int tag : TownScenery::STAR_TAGS) validator.requireDecorNode("map0002.json", tag, true);
   std::vector<std::string> problems = validator.validate();
