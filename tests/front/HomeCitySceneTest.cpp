@@ -223,3 +223,24 @@ TEST_F(HomeCitySceneTest, WanderingFiguresStayInsideTheLeftHalfOfTheMap) {
   EXPECT_LT(walkingFrames, 3000);
   EXPECT_GT(travelled, 1000);
 }
+
+// A later entry of the same run keeps the player's collections, rebinds both heroes and clears
+// the touch-debug flag again; the fade between the two towns leaves the newer layer live.
+TEST_F(HomeCitySceneTest, ALaterEntryKeepsTheCollectionsAndClearsTheTouchFlagAgain) {
+  ASSERT_NE(enterTown(), nullptr);
+  ASSERT_FALSE(GameData::getInstance()->equipList.empty());
+  Equip* firstPiece = GameData::getInstance()->equipList.at(0);
+  GameData::getInstance()->touchLogOn = true;
+
+  ASSERT_TRUE(HomeCityScene::enterTown(0.5f));
+  step();
+  auto* second = dynamic_cast<HomeCityScene*>(director().getRunningScene());
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(GameData::getInstance()->equipList.at(0), firstPiece);
+  EXPECT_FALSE(GameData::getInstance()->touchLogOn);
+  EXPECT_NE(Global::getInstance()->heroProperty2->getRecord(), nullptr);
+  stepSeconds(0.6);
+  drainPool();
+  EXPECT_EQ(HomeCityLayer::shareHomeCityLayer(), townLayer(second));
+  EXPECT_EQ(GameUI::shareGameUI(), second->getChildByTag(HomeCityScene::HOST_TAG));
+}
