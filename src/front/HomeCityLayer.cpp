@@ -12,28 +12,15 @@
 #include "engine/scene/LayerColor.h"
 #include "front/GameMap.h"
 #include "front/GameUI.h"
+#include "front/GemMenuLayer.h"
+#include "front/HeroMenuLayer.h"
 #include "front/MenuWindowTag.h"
 #include "front/NpcHero.h"
 #include "front/SlidingLayer.h"
+#include "front/SystemButtonMenuLayer.h"
 #include "front/TownScenery.h"
 
 HomeCityLayer* HomeCityLayer::current_ = nullptr;
-
-namespace {
-
-// The town's own menus, which the menu screens provide; until they exist the town says which it
-// goes without.
-struct TownMenu {
-  int tag;
-  const char* what;
-};
-constexpr TownMenu MENUS_NOT_YET_BUILT[] = {
-    {MENU_TAG_HERO_MENU, "side menu"},
-    {MENU_TAG_SYSTEM_BUTTON_MENU, "menu bar"},
-    {MENU_TAG_GEM_MENU, "currency bar"},
-};
-
-}  // namespace
 
 HomeCityLayer* HomeCityLayer::createHomeCityLayer() {
   HomeCityLayer* layer = new HomeCityLayer();
@@ -90,9 +77,9 @@ void HomeCityLayer::setView() {
 void HomeCityLayer::showLayer() {
   GameUI* host = GameUI::shareGameUI();
   if (!host) return;
-  for (const TownMenu& menu : MENUS_NOT_YET_BUILT) {
-    if (!host->isWindowOpen(menu.tag)) engine::log("HomeCityLayer: no %s in this build; the town goes without it", menu.what);
-  }
+  host->openWindow(MENU_TAG_HERO_MENU, [] { return HeroMenuLayer::createHeroMenuLayer(); });
+  host->openWindow(MENU_TAG_SYSTEM_BUTTON_MENU, [] { return SystemButtonMenuLayer::createSystemButtonMenuLayer(); });
+  host->openWindow(MENU_TAG_GEM_MENU, [] { return GemMenuLayer::createGemMenuLayer(); });
   host->openWindow(MENU_TAG_SLIDING_LAYER, [] { return SlidingLayer::create(); });
 }
 

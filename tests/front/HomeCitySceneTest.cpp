@@ -19,9 +19,12 @@
 #include "engine/scene/LayerColor.h"
 #include "front/GameMap.h"
 #include "front/GameUI.h"
+#include "front/GemMenuLayer.h"
+#include "front/HeroMenuLayer.h"
 #include "front/HomeCityLayer.h"
 #include "front/NpcHero.h"
 #include "front/SlidingLayer.h"
+#include "front/SystemButtonMenuLayer.h"
 
 namespace {
 
@@ -111,8 +114,8 @@ TEST_F(HomeCitySceneTest, BuildsTheHostThenTheTownLayerWithItsMapFiguresCoverAnd
   EXPECT_EQ(audio->calls(), (std::vector<std::string>{"preloadMusic 01.mp3", "preloadEffect 80.mp3", "playMusic 01.mp3 loop"}));
 }
 
-// Until the fade-in ends the host carries nothing; then the touch trail, and a line for each of
-// the menus this build does not have yet.
+// Until the fade-in ends the host carries nothing; then the side menu, the menu bar, the currency
+// bar and the touch trail, each under its tag.
 TEST_F(HomeCitySceneTest, TheMenusComeOnlyAfterTheHalfSecondFadeIn) {
   HomeCityScene* town = enterTown();
   ASSERT_NE(town, nullptr);
@@ -121,14 +124,21 @@ TEST_F(HomeCitySceneTest, TheMenusComeOnlyAfterTheHalfSecondFadeIn) {
   engine::Node* cover = townLayer(town)->getChildByTag(HomeCityLayer::COVER_TAG);
   step(28);
   EXPECT_FALSE(host->isWindowOpen(MENU_TAG_SLIDING_LAYER));
+  EXPECT_FALSE(host->isWindowOpen(MENU_TAG_HERO_MENU));
+  EXPECT_FALSE(host->isWindowOpen(MENU_TAG_SYSTEM_BUTTON_MENU));
+  EXPECT_FALSE(host->isWindowOpen(MENU_TAG_GEM_MENU));
   EXPECT_GT(cover->getOpacity(), 0);
   step(2);
   EXPECT_EQ(cover->getOpacity(), 0);
   EXPECT_NE(dynamic_cast<SlidingLayer*>(host->getChildByTag(MENU_TAG_SLIDING_LAYER)), nullptr);
   EXPECT_EQ(host->getChildByTag(MENU_TAG_SLIDING_LAYER)->getLocalZOrder(), 60);
-  EXPECT_TRUE(logs_.contains("no side menu in this build"));
-  EXPECT_TRUE(logs_.contains("no menu bar in this build"));
-  EXPECT_TRUE(logs_.contains("no currency bar in this build"));
+  EXPECT_EQ(host->getChildByTag(MENU_TAG_HERO_MENU), HeroMenuLayer::shareHeroMenuLayer());
+  EXPECT_EQ(host->getChildByTag(MENU_TAG_SYSTEM_BUTTON_MENU), SystemButtonMenuLayer::shareSystemButtonMenuLayer());
+  EXPECT_EQ(host->getChildByTag(MENU_TAG_GEM_MENU), GemMenuLayer::shareGemMenuLayer());
+  for (int tag : {MENU_TAG_HERO_MENU, MENU_TAG_SYSTEM_BUTTON_MENU, MENU_TAG_GEM_MENU}) {
+    ASSERT_NE(host->getChildByTag(tag), nullptr) << tag;
+    EXPECT_EQ(host->getChildByTag(tag)->getLocalZOrder(), tag);
+  }
   EXPECT_EQ(townLayer(town)->getChildByTag(HomeCityLayer::COVER_TAG), cover) << "the cover stays, transparent";
 }
 

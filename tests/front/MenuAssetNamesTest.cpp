@@ -7,7 +7,9 @@
 #include "engine/validate/AssetValidator.h"
 #include "front/GemMenuLayer.h"
 #include "front/GemsWindow.h"
+#include "front/HeroMenuLayer.h"
 #include "front/MoneyWindow.h"
+#include "front/SystemButtonMenuLayer.h"
 
 namespace {
 
@@ -35,6 +37,26 @@ TEST(MenuAssetNames, EveryNameTheMenusUseIsInTheContent) {
   for (const GemsOffer& offer : GemsWindowOffers) gemsTags.push_back(offer.buttonTag);
   requireOfferWindow(validator, MoneyWindow::LAYOUT_FILE, moneyTags);
   requireOfferWindow(validator, GemsWindow::LAYOUT_FILE, gemsTags);
+
+  // The menu bar: every button is looked up by name; the two shown ones act by their tags.
+  for (int index = 0; index < SystemButtonMenuLayer::BUTTON_COUNT; ++index) {
+    validator.requireWidget(SystemButtonMenuLayer::LAYOUT_FILE, "Button_" + std::to_string(index), WidgetKind::Button);
+  }
+  validator.requireWidget(SystemButtonMenuLayer::LAYOUT_FILE, "Button_" + std::to_string(SystemButtonMenuLayer::SHOWN_BUTTONS[0]),
+                          WidgetKind::Button, SystemButtonMenuLayer::WORLD_MAP_TAG);
+  validator.requireWidget(SystemButtonMenuLayer::LAYOUT_FILE, "Button_" + std::to_string(SystemButtonMenuLayer::SHOWN_BUTTONS[1]),
+                          WidgetKind::Button, SystemButtonMenuLayer::LOTTERY_TAG);
+
+  validator.requireWidget(HeroMenuLayer::LAYOUT_FILE, HeroMenuLayer::UNFOLD_BUTTON, WidgetKind::Button, HeroMenuLayer::UNFOLD_TAG);
+  validator.requireWidget(HeroMenuLayer::LAYOUT_FILE, HeroMenuLayer::FOLD_BUTTON, WidgetKind::Button, HeroMenuLayer::FOLD_TAG);
+  validator.requireWidget(HeroMenuLayer::LAYOUT_FILE, HeroMenuLayer::PANEL_IMAGE, WidgetKind::Image);
+  for (const SideMenuWindowButton& button : SideMenuWindowButtons) {
+    validator.requireWidget(HeroMenuLayer::LAYOUT_FILE, button.name, WidgetKind::Button);
+  }
+  for (const SideMenuWindowEntry& entry : SideMenuWindowEntries) validator.requireTag(HeroMenuLayer::LAYOUT_FILE, entry.buttonTag);
+  validator.requireWidget(HeroMenuLayer::COVER_FILE, HeroMenuLayer::COVER_IMAGE, WidgetKind::Image);
+  validator.requireWidget(HeroMenuLayer::OVERLAY_FILE, HeroMenuLayer::OVERLAY_BUTTON, WidgetKind::Button,
+                          HeroMenuLayer::OVERLAY_BUTTON_TAG);
 
   std::vector<std::string> problems = validator.validate();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);

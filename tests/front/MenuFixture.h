@@ -23,6 +23,13 @@
 namespace fronttest {
 
 class MenuFixture : public FrontFixture {
+ public:
+  // The middle of the widget in world space, where a tap surely hits it.
+  static engine::Vec2 centreOf(const engine::Widget* widget) {
+    const engine::Size size = widget->getContentSize();
+    return widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  }
+
  protected:
   MenuFixture() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -54,10 +61,6 @@ class MenuFixture : public FrontFixture {
   void tapWidget(const engine::Widget* widget) {
     const engine::Vec2 middle = centreOf(widget);
     tap(middle.x, middle.y);
-  }
-  static engine::Vec2 centreOf(const engine::Widget* widget) {
-    const engine::Size size = widget->getContentSize();
-    return widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
   }
 
   static size_t soundsPlayed() {
