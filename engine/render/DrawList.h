@@ -45,7 +45,7 @@ class DrawList {
   size_t size() const { return commands_.size(); }
   bool empty() const { return commands_.empty(); }
 
-  DrawColor background;  // the colour the frame is cleared to
+  DrawColor background{0, 0, 0, 255};  // the colour the frame is cleared to
 
  private:
   std::vector<DrawCommand> commands_;

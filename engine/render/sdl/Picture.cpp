@@ -58,9 +58,4 @@ SDL_Surface* Picture::pixels(bool mirrorX, bool mirrorY) {
   return copy.get();
 }
 
-SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
-  if (!texture_) texture_.reset(SDL_CreateTextureFromSurface(renderer, pixels_.get()));
-  return texture_.get();
-}
-
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // One picture as the software backend paints it: its pixels (copied onto the frame with SDL's
-// surface blits, the fastest software path), mirrored copies made the first time a mirrored
-// draw needs them, and a texture for the rare rotated draw.
+// surface blits, the fastest software path) and mirrored copies made the first time a mirrored
+// draw needs them.
 
 #include "engine/render/sdl/SdlHandles.h"
 
@@ -18,15 +18,12 @@ class Picture {
   bool opaque() const { return opaque_; }
   // The pixels as they are or mirrored; null only when memory runs out.
   SDL_Surface* pixels(bool mirrorX, bool mirrorY);
-  // Made once, for the given renderer; null when SDL cannot make it.
-  SDL_Texture* texture(SDL_Renderer* renderer);
 
  private:
   Picture(SurfaceHandle pixels, bool opaque) : pixels_(std::move(pixels)), opaque_(opaque) {}
 
   SurfaceHandle pixels_;
   SurfaceHandle mirrored_[3];  // x, y, both
-  TextureHandle texture_;
   bool opaque_;
 };
 

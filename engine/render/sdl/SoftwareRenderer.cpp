@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ExactFit.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/sdl/AffineBlit.h"
 
 namespace engine {
 
@@ -109,11 +110,7 @@ SoftwareRenderer::SoftwareRenderer(SurfaceHandle target, RendererHandle renderer
       texts_(std::make_unique<TextCache>(std::move(fonts))),
       clip_{0, 0, target_->w, target_->h} {}
 
-SoftwareRenderer::~SoftwareRenderer() {
-  // Textures belong to the renderer: free them before it goes.
-  texts_.reset();
-  pictures_.reset();
-}
+SoftwareRenderer::~SoftwareRenderer() = default;
 
 void SoftwareRenderer::flushRenderer() {
   if (!rendererPending_) return;
@@ -277,25 +274,19 @@ void SoftwareRenderer::paintPicture(const DrawCommand& command, Picture& picture
     blitUpright(command, picture, source, x0, y0, w, h);
     return;
   }
-  // Rotated or sheared: two textured triangles; the tint rides on the vertex colours.
-  SDL_Texture* texture = picture.texture(renderer_.get());
-  if (!texture) return;
-  const DrawColor color = command.color;
-  SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
-  const float u0 = static_cast<float>(source.x) / picture.width();
-  const float v0 = static_cast<float>(source.y) / picture.height();
-  const float u1 = static_cast<float>(source.x + source.w) / picture.width();
-  const float v1 = static_cast<float>(source.y + source.h) / picture.height();
-  const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
-  // The picture's top-left is the box's top-left (local y up).
-  const std::array<SDL_Vertex, 4> vertices = {
-      SDL_Vertex{toPicture(command.transform, x0, y0 + h), vertexColor, {u0, v0}},
-      SDL_Vertex{toPicture(command.transform, x0 + w, y0 + h), vertexColor, {u1, v0}},
-      SDL_Vertex{toPicture(command.transform, x0 + w, y0), vertexColor, {u1, v1}},
-      SDL_Vertex{toPicture(command.transform, x0, y0), vertexColor, {u0, v1}}};
-  static constexpr std::array<int, 6> INDICES = {0, 1, 2, 0, 2, 3};
-  rendererPending_ = true;
-  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 4, INDICES.data(), 6);
+  // Rotated or sheared. The picture's top-left is the box's top-left (local y up).
+  flushRenderer();
+  AffineBlitArgs args;
+  args.source = picture.pixels(false, false);
+  args.opaque = picture.opaque();
+  args.sourceRect = source;
+  args.topLeft = toPicture(command.transform, x0, y0 + h);
+  args.topRight = toPicture(command.transform, x0 + w, y0 + h);
+  args.bottomLeft = toPicture(command.transform, x0, y0);
+  args.tint = command.color;
+  args.blend = command.blend;
+  args.clip = clip_;
+  affineBlit(*target_, args);
 }
 
 void SoftwareRenderer::blitUpright(const DrawCommand& command, Picture& picture, SDL_Rect source, float x0, float y0,

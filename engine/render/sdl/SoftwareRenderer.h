@@ -4,7 +4,8 @@
 // save it as PNG.
 //
 // Upright pictures (mirrored or not) are copied with SDL's surface blits, clipped to the frame;
-// rotated ones, fills and outlines go through SDL's software renderer on the same picture.
+// rotated ones are sampled pixel by pixel (AffineBlit); rotated fills and outlines go through
+// SDL's software renderer on the same picture.
 
 #include <memory>
 #include <string>

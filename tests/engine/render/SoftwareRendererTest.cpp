@@ -177,6 +177,19 @@ TEST_F(SoftwareRendererTest, RotationTurnsTheImageClockwiseAndKeepsTheTint) {
   expectNear(at(350, 250), GREEN, 2, "green corner");
   expectNear(at(310, 290), BLACK, 2, "blue tinted away by yellow");
   expectNear(at(310, 250), DrawColor{255, 255, 0, 255}, 2, "white tinted yellow");
+  // Turned pictures mix by their blend and opacity like upright ones.
+  writeQuadrants("white.png", WHITE, WHITE, WHITE, WHITE);
+  DrawCommand added = image("white.png", 0, 0, 40, 40);
+  added.transform = DrawTransform::rotationClockwise(45).then(DrawTransform::translation(600, 200));
+  added.color = DrawColor{0, 0, 200, 128};
+  added.blend = DrawBlend::Additive;
+  DrawCommand veiled = added;
+  veiled.transform = DrawTransform::rotationClockwise(45).then(DrawTransform::translation(700, 200));
+  veiled.blend = DrawBlend::Alpha;
+  render({command(DrawCommand::Kind::Fill, 500, 100, 300, 200, DrawColor{200, 0, 0, 255}), added, veiled});
+  expectNear(at(628, 200), DrawColor{200, 0, 100, 255}, 2, "half blue added to red");
+  expectNear(at(728, 200), DrawColor{100, 0, 100, 255}, 2, "half blue over red");
+  expectNear(at(590, 200), DrawColor{200, 0, 0, 255}, 0, "outside the turned box");
 }
 
 TEST_F(SoftwareRendererTest, TintOpacityAndBlendModesMix) {
