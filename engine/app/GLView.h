@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// Colour, depth and stencil bits asked of the drawing context.
+// Colour, depth and stencil bits and the multisampling asked of the drawing context.
 struct GLContextAttrs {
   int redBits = 8;
   int greenBits = 8;
@@ -19,6 +19,7 @@ struct GLContextAttrs {
   int alphaBits = 8;
   int depthBits = 24;
   int stencilBits = 8;
+  int multisamplingCount = 0;  // 0: no multisampling
 };
 
 // Exact fit: the design area fills the frame, x and y scaled independently.

@@ -25,6 +25,7 @@ void GameApplication::initGLContextAttrs() {
   attrs.alphaBits = 8;
   attrs.depthBits = 24;
   attrs.stencilBits = 8;
+  attrs.multisamplingCount = 0;
   engine::GLView::setGLContextAttrs(attrs);
 }
 

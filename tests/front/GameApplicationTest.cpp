@@ -35,8 +35,8 @@ TEST_F(GameApplicationTest, NativeEntryLogsUnderMainAndKeepsExactlyOneApplicatio
   EXPECT_EQ(logs_.count("main: applicationNativeEntry"), 2u);
 }
 
-TEST_F(GameApplicationTest, AsksForEightBitColourTwentyFourBitDepthAndEightBitStencil) {
-  engine::GLView::setGLContextAttrs(engine::GLContextAttrs{1, 1, 1, 1, 1, 1});
+TEST_F(GameApplicationTest, AsksForEightBitColourTwentyFourBitDepthEightBitStencilAndNoMultisampling) {
+  engine::GLView::setGLContextAttrs(engine::GLContextAttrs{1, 1, 1, 1, 1, 1, 4});
   GameApplication app;
   app.initGLContextAttrs();
   engine::GLContextAttrs attrs = engine::GLView::getGLContextAttrs();
@@ -46,6 +46,7 @@ TEST_F(GameApplicationTest, AsksForEightBitColourTwentyFourBitDepthAndEightBitSt
   EXPECT_EQ(attrs.alphaBits, 8);
   EXPECT_EQ(attrs.depthBits, 24);
   EXPECT_EQ(attrs.stencilBits, 8);
+  EXPECT_EQ(attrs.multisamplingCount, 0);
 }
 
 TEST_F(GameApplicationTest, LaunchMakesTheKivotraViewWhenThereIsNoneAndStartsTheTitle) {
