@@ -18,6 +18,8 @@ from frontassets import armatures, canvas, images, jpeg, maps, pictures, png, sc
 
 INK = (255, 255, 255, 255)
 EDGE = (20, 20, 24, 255)
+# The translucent dark of the "shade" style: dims what lies beneath without hiding it.
+SHADE = (0, 0, 0, 120)
 
 
 def register_everything():
@@ -41,6 +43,11 @@ def draw(spec):
         picture = canvas.Canvas(spec.width, spec.height, (0, 0, 0, 0))
         picture.outline(3, colour)
         picture.label(spec.name, colour, largest=2)  # small, so the frame's contents stay visible
+        return picture
+    if spec.style == "shade":
+        picture = canvas.Canvas(spec.width, spec.height, SHADE)
+        picture.outline(3, colour)
+        picture.label(spec.name, colour, largest=2)  # small, so what lies beneath stays readable
         return picture
     picture = canvas.Canvas(spec.width, spec.height, colour)
     if spec.style == "digits":

@@ -11,6 +11,7 @@
 #include "front/MenuButtonTouch.h"
 #include "front/LiveInstance.h"
 #include "front/MenuLayout.h"
+#include "front/TouchPhaseLog.h"
 
 namespace {
 
@@ -299,7 +300,8 @@ void HeroMenuLayer::buttonOCurl() {
 }
 
 void HeroMenuLayer::touchBGEvent(engine::Ref* sender, engine::TouchEventType type) {
-  MenuButtonTouch::logPhase(type);
+  // Logged whatever the debug flag says.
+  engine::log("%s", touchPhaseLine(type));
   if (type != engine::TouchEventType::ENDED) return;
   auto* button = dynamic_cast<engine::Widget*>(sender);
   if (button && button->getTag() == OVERLAY_BUTTON_TAG) buttonOCurl();

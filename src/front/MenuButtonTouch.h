@@ -23,11 +23,6 @@ class MenuButtonTouch {
   // ignored.
   static void handle(engine::Ref* sender, engine::TouchEventType type, const std::function<void(engine::Widget*)>& released);
 
-  // "TOUCH_EVENT_BEGAN", "TOUCH_EVENT_MOVED", "TOUCH_EVENT_ENDED", "TOUCH_EVENT_CANCELED", or
-  // "Touch default" for any other value.
-  static const char* phaseLine(engine::TouchEventType type);
-  static void logPhase(engine::TouchEventType type);
-  static bool touchLogOn();
   static void playButtonSound();
 
   // The release animation at the rest scale without call-back.

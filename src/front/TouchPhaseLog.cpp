@@ -3,13 +3,21 @@
 #include "data/GameData.h"
 #include "engine/platform/Log.h"
 
+const char* touchPhaseLine(engine::TouchEventType type) {
+  switch (type) {
+    case engine::TouchEventType::BEGAN:
+      return "TOUCH_EVENT_BEGAN";
+    case engine::TouchEventType::MOVED:
+      return "TOUCH_EVENT_MOVED";
+    case engine::TouchEventType::ENDED:
+      return "TOUCH_EVENT_ENDED";
+    case engine::TouchEventType::CANCELED:
+      return "TOUCH_EVENT_CANCELED";
+  }
+  return "Touch default";
+}
+
 void logTouchPhase(engine::TouchEventType type) {
   if (!GameData::getInstance()->touchLogOn) return;
-  switch (type) {
-    case engine::TouchEventType::BEGAN: engine::log("TOUCH_EVENT_BEGAN"); break;
-    case engine::TouchEventType::MOVED: engine::log("TOUCH_EVENT_MOVED"); break;
-    case engine::TouchEventType::ENDED: engine::log("TOUCH_EVENT_ENDED"); break;
-    case engine::TouchEventType::CANCELED: engine::log("TOUCH_EVENT_CANCELED"); break;
-    default: engine::log("Touch default"); break;
-  }
+  engine::log("%s", touchPhaseLine(type));
 }

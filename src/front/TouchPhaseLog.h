@@ -5,5 +5,8 @@
 #include "engine/ui/Widget.h"
 
 // "TOUCH_EVENT_BEGAN", "TOUCH_EVENT_MOVED", "TOUCH_EVENT_ENDED", "TOUCH_EVENT_CANCELED", or
-// "Touch default" for any other value; nothing while the flag is clear.
+// "Touch default" for any other value.
+const char* touchPhaseLine(engine::TouchEventType type);
+
+// The phase's line; nothing while the flag is clear.
 void logTouchPhase(engine::TouchEventType type);

@@ -52,11 +52,13 @@ def side_menu():
 
 
 def side_menu_overlay():
-    return root([button("Button_0", 0, (400, 240), "u12_mask.png", (800, 480), scale=1)])
+    # Over the open windows while the menu is unfolded: they stay visible through it.
+    return root([button("Button_0", 0, (400, 240), "u12_mask.png", (800, 480), scale=1, style="shade")])
 
 
 def side_menu_cover():
-    return root([image("Image_0", (400, 240), "u13_cover.png", (800, 480))])
+    # A dim behind the unfolded menu: the town and its bars stay visible through it.
+    return root([image("Image_0", (400, 240), "u13_cover.png", (800, 480), style="shade")])
 
 
 # ---------------------------------------------------------------- exchange windows
