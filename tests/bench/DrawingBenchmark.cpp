@@ -1,14 +1,16 @@
-// Drawing one frame of the town with the software renderer: the scene walk plus the painting of
-// its commands into the 800 x 480 picture. The screen: the town map "map0001" (its decor of a
-// scaled sky, hills, houses and trees behind the tiles; the hidden block layer), eight hero
-// armatures walking about (half mirrored), a translucent night veil, and a menu of buttons,
-// texts in the CJK font and digit strips. A second case adds sixty rotated pictures, which take
-// the slower textured-triangle path.
+// Drawing one frame with the software renderer: the scene walk plus the painting of its
+// commands into the 800 x 480 picture.
+//  - game_town: the game's own town, reached as the demo reaches it (the title, a tap, the fade).
+//  - busy_town: the town map "map0001" with its decor and hidden block layer, eight walking hero
+//    armatures (half mirrored), a translucent veil, a menu of buttons, CJK texts and digit strips;
+//    the second case adds sixty rotated pictures, which take the slower per-pixel path.
 
 #if KIVOTRA_HAS_DRAWING
 
 #include <benchmark/benchmark.h>
 
+#include "app/NativeEntry.h"
+#include "engine/app/Application.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/AutoreleasePool.h"
@@ -23,13 +25,19 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/shell/DirectorHost.h"
+#include "engine/shell/HeadlessRunner.h"
+#include "engine/shell/InputScript.h"
 #include "front/GameMap.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr int FIGURES = 8;
+// The demo's tap at frame 120 starts the 0.5 s fade; by then the town has faded in.
+constexpr uint64_t TOWN_SETTLED_FRAME = 300;
 constexpr int ROTATED = 60;
 
 void addSprite(Node* parent, const char* file, float x, float y, float scale = 1, int z = 0) {
@@ -86,6 +94,42 @@ Scene* buildTown(bool withRotated) {
   return scene;
 }
 
+void measureDrawing(benchmark::State& state) {
+  std::unique_ptr<SoftwareRenderer> renderer = SoftwareRenderer::create();
+  DrawList list;
+  for (auto _ : state) {
+    list.clear();
+    SceneDrawer::collectDirector(Director::getInstance(), list);
+    renderer->render(list);
+  }
+  state.counters["commands"] = static_cast<double>(list.size());
+}
+
+void BM_DrawGameTown(benchmark::State& state) {
+  LogSink previous = setLogSink([](LogLevel, const std::string&) {});
+  testsupport::TempDir save;
+  FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
+  FileUtils::getInstance().setWritablePath(save.path());
+  auto clock = std::make_shared<ManualClock>(0);
+  Platform::setClock(clock);
+  Director::getInstance().reset();
+  applicationNativeEntry(nullptr);
+  if (!Application::getInstance() || !Application::getInstance()->launch()) {
+    state.SkipWithError("the game did not start");
+    setLogSink(previous);
+    return;
+  }
+  DirectorHost host;
+  InputScriptResult script = parseInputScript("120 tap 400 240\n");
+  HeadlessRunner(host, clock, *script.events).run(TOWN_SETTLED_FRAME);
+  measureDrawing(state);
+  Director::getInstance().reset();
+  ArmatureDataCache::getInstance().removeAll();
+  Platform::setClock(nullptr);
+  setLogSink(previous);
+}
+BENCHMARK(BM_DrawGameTown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_DrawTownFrame(benchmark::State& state, bool withRotated) {
   LogSink previous = setLogSink([](LogLevel, const std::string&) {});
   FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
@@ -94,21 +138,13 @@ void BM_DrawTownFrame(benchmark::State& state, bool withRotated) {
   director.runWithScene(buildTown(withRotated));
   director.mainLoop(1.0f / 60);
   AutoreleasePool::getInstance().drain();
-  std::unique_ptr<SoftwareRenderer> renderer = SoftwareRenderer::create();
-  DrawList list;
-  for (auto _ : state) {
-    list.clear();
-    SceneDrawer::collectDirector(director, list);
-    renderer->render(list);
-  }
-  state.counters["commands"] = static_cast<double>(list.size());
-  renderer.reset();
+  measureDrawing(state);
   director.reset();
   ArmatureDataCache::getInstance().removeAll();
   setLogSink(previous);
 }
-BENCHMARK_CAPTURE(BM_DrawTownFrame, town, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_DrawTownFrame, town_with_rotated_pictures, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_DrawTownFrame, busy_town, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_DrawTownFrame, busy_town_with_rotated_pictures, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
