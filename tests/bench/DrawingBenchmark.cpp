@@ -86,7 +86,7 @@ Scene* buildTown(bool withRotated) {
     menu->addChild(label);
   }
   for (int i = 0; i < 4; ++i) {
-    AtlasLabel* digits = AtlasLabel::create("1234567", "u01_digits.png", 16, 20, '0');
+    AtlasLabel* digits = AtlasLabel::create("1234567", "u01_digits.png", 14, 20, '0');
     if (!digits) continue;
     digits->setPosition(620, 450.0f - i * 24);
     menu->addChild(digits);
