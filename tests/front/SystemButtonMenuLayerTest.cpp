@@ -187,12 +187,13 @@ TEST_F(SystemButtonMenuLayerTownTest, LeavingFadesTheTownToBlackAndAsksForTheWor
   engine::Widget* worldMap = barButtonTagged(bar, SystemButtonMenuLayer::WORLD_MAP_TAG);
   const engine::Vec2 middle = fronttest::MenuFixture::centreOf(worldMap);
   director().setDepthTest(false);
+  // The second tap comes while the first one's release animation still plays.
   tap(middle.x, middle.y);
-  step();
+  step(10);
   tap(middle.x, middle.y);
 
   // The release animation, 0.1 s, then the 0.7 s fade to black.
-  stepSeconds(0.25 + 0.1 + 0.35);
+  stepSeconds(0.25 + 0.1 + 0.35 - 10 / 60.0);
   EXPECT_GT(cover->getOpacity(), 0);
   EXPECT_LT(cover->getOpacity(), 255);
   EXPECT_FALSE(logs_.contains(WORLD_MAP_MISSING));
