@@ -16,6 +16,7 @@
 #include "front/LiveInstance.h"
 #include "front/MenuButtonTouch.h"
 #include "front/MenuLayout.h"
+#include "front/TouchPhaseLog.h"
 #include "front/MenuWidgets.h"
 #include "front/SelectLevels.h"
 #include "front/WorldMapScene.h"
@@ -203,7 +204,7 @@ void BattleReady::touchEvent(engine::Ref* sender, engine::TouchEventType type) {
   if (!isShow) return;
   auto* button = dynamic_cast<engine::Widget*>(sender);
   if (button == nullptr) return;
-  if (MenuButtonTouch::touchLogOn()) MenuButtonTouch::logPhase(type);
+  logTouchPhase(type);
   if (type == engine::TouchEventType::BEGAN || type == engine::TouchEventType::CANCELED) {
     pressAnimation(button, type == engine::TouchEventType::CANCELED);
     return;

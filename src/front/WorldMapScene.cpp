@@ -21,9 +21,11 @@
 #include "front/GameShop.h"
 #include "front/GameUI.h"
 #include "front/GemMenuLayer.h"
+#include "front/HeroMenuLayer.h"
 #include "front/LiveInstance.h"
 #include "front/MenuButtonTouch.h"
 #include "front/MenuLayout.h"
+#include "front/TouchPhaseLog.h"
 #include "front/MenuWidgets.h"
 #include "front/SelectLevels.h"
 #include "front/SlidingLayer.h"
@@ -358,7 +360,7 @@ void WorldMapScene::showMapName() {
 
 void WorldMapScene::touchEvent(engine::Ref* sender, engine::TouchEventType type) {
   if (!touchFlag) return;
-  if (MenuButtonTouch::touchLogOn()) MenuButtonTouch::logPhase(type);
+  logTouchPhase(type);
   if (type != engine::TouchEventType::ENDED) return;
   auto* button = dynamic_cast<engine::Widget*>(sender);
   if (button == nullptr) return;
@@ -401,6 +403,10 @@ void WorldMapScene::showSelectLevels(WorldMap* stage) {
 void WorldMapScene::openSelectLevels() {
   WorldMap* stage = findStage(Global::getInstance()->currentSceneID, Global::getInstance()->currentStageID);
   touchFlag = false;
+  if (HeroMenuLayer* sideMenu = HeroMenuLayer::shareHeroMenuLayer()) {
+    sideMenu->buttonOCurl();
+    sideMenu->scheduleOnce(&HeroMenuLayer::buttonOut, PANEL_STEP_SECONDS);
+  }
   if (stage == nullptr) return;
   enterStage(stage);
   showSelectLevels(stage);
@@ -468,4 +474,5 @@ void WorldMapScene::changeChapter(int chapter) {
   removeMapLevel();
   scaleto();
   uiOut();
+  if (HeroMenuLayer* sideMenu = HeroMenuLayer::shareHeroMenuLayer()) sideMenu->buttonOCurl();
 }
