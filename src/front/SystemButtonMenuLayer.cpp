@@ -18,6 +18,7 @@
 #include "front/MenuButtonTouch.h"
 #include "front/LiveInstance.h"
 #include "front/MenuLayout.h"
+#include "front/WorldMapScene.h"
 
 namespace {
 
@@ -132,7 +133,5 @@ void SystemButtonMenuLayer::updateButtonOver(float /*dt*/) {
 
 void SystemButtonMenuLayer::initGameScene() {
   removeAllChildren();
-  engine::Director::getInstance().setDepthTest(true);
-  // The world map comes with its own issue; until it is part of the build the town stays.
-  engine::log("SystemButtonMenuLayer: the world map is not available in this build; the town stays");
+  WorldMapScene::replaceRunningScene();
 }

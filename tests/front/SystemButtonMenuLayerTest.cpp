@@ -11,10 +11,9 @@
 #include "front/HomeCityLayer.h"
 #include "front/HomeCityScene.h"
 #include "front/MenuFixture.h"
+#include "front/WorldMapScene.h"
 
 namespace {
-
-constexpr const char* WORLD_MAP_MISSING = "the world map is not available";
 
 engine::Widget* barButton(SystemButtonMenuLayer* bar, int index) {
   return engine::Widget::findByName(bar->getChildByTag(SystemButtonMenuLayer::LAYOUT_TAG), "Button_" + std::to_string(index));
@@ -157,7 +156,8 @@ TEST_F(SystemButtonMenuLayerTest, TheWorldMapButtonFoldsTheSideMenuAtOnceAndSwit
   EXPECT_FLOAT_EQ(buttons->getPositionY(), startY - 120);
   EXPECT_EQ(buttons->getOpacity(), 0);
   stepSeconds(1.0);
-  EXPECT_FALSE(logs_.contains(WORLD_MAP_MISSING));
+  // Without the town's black cover the leave stops there.
+  EXPECT_EQ(WorldMapScene::shareWorldMapScene(), nullptr);
   EXPECT_EQ(bar->getChildByTag(SystemButtonMenuLayer::LAYOUT_TAG), buttons);
 }
 
@@ -178,7 +178,7 @@ class SystemButtonMenuLayerTownTest : public fronttest::FrontSceneFixture {
   testsupport::TempDir sounds_;
 };
 
-TEST_F(SystemButtonMenuLayerTownTest, LeavingFadesTheTownToBlackAndAsksForTheWorldMapOnceUnderADoubleTap) {
+TEST_F(SystemButtonMenuLayerTownTest, LeavingFadesTheTownToBlackAndEntersTheWorldMapOnceUnderADoubleTap) {
   HomeCityScene* town = enterTown();
   SystemButtonMenuLayer* bar = SystemButtonMenuLayer::shareSystemButtonMenuLayer();
   ASSERT_NE(bar, nullptr);
@@ -196,15 +196,18 @@ TEST_F(SystemButtonMenuLayerTownTest, LeavingFadesTheTownToBlackAndAsksForTheWor
   stepSeconds(0.25 + 0.1 + 0.35 - 10 / 60.0);
   EXPECT_GT(cover->getOpacity(), 0);
   EXPECT_LT(cover->getOpacity(), 255);
-  EXPECT_FALSE(logs_.contains(WORLD_MAP_MISSING));
+  EXPECT_EQ(WorldMapScene::shareWorldMapScene(), nullptr);
   stepSeconds(0.4);
   EXPECT_EQ(cover->getOpacity(), 255);
-  EXPECT_EQ(logs_.count(WORLD_MAP_MISSING), 1u);
+  WorldMapScene* map = WorldMapScene::shareWorldMapScene();
+  ASSERT_NE(map, nullptr);
   EXPECT_EQ(bar->getChildrenCount(), 0u);
   EXPECT_TRUE(director().isDepthTestEnabled());
-  stepSeconds(2.0);
-  EXPECT_EQ(logs_.count(WORLD_MAP_MISSING), 1u);
-  EXPECT_EQ(director().getRunningScene(), town);
+  stepSeconds(WorldMapScene::ENTRY_FADE_SECONDS + 2.0);
+  // One world map was asked for: a second would have become the live one.
+  EXPECT_EQ(WorldMapScene::shareWorldMapScene(), map);
+  EXPECT_EQ(director().getRunningScene(), map);
+  EXPECT_NE(director().getRunningScene(), town);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "WorldMapFixture.h"
 #include "data/DataBase.h"
 #include "data/Dungeons.h"
+#include "data/GameData.h"
 #include "data/Global.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,27 @@ TEST_F(WorldMapSceneTest, ReplacingTheRunningSceneFadesInTheMap) {
   stepSeconds(WorldMapScene::ENTRY_FADE_SECONDS);
   EXPECT_FALSE(director().isInTransition());
   EXPECT_EQ(director().getRunningScene(), WorldMapScene::shareWorldMapScene());
+}
+
+TEST_F(WorldMapSceneTest, ReplacingWithAJumpFadesInTheMapThatOpensTheStage) {
+  ASSERT_TRUE(WorldMapScene::replaceRunningScene(1, 1, 1));
+  step();
+  stepSeconds(WorldMapScene::ENTRY_FADE_SECONDS + ZOOM_SECONDS);
+  ASSERT_NE(SelectLevels::shareSelectLevels(), nullptr);
+  EXPECT_EQ(Global::getInstance()->currentStageID, 1);
+}
+
+TEST_F(WorldMapSceneTest, FlagTapsWriteTheirTouchPhasesOnlyWhileTheTouchLogIsOn) {
+  WorldMapScene* map = enterPlain();
+  GameData::getInstance()->touchLogOn = true;
+  tapWidget(flagButton(map, 1));
+  GameData::getInstance()->touchLogOn = false;
+  EXPECT_TRUE(logs_.contains("TOUCH_EVENT_BEGAN"));
+  EXPECT_TRUE(logs_.contains("TOUCH_EVENT_ENDED"));
+  logs_.clear();
+  stepSeconds(0.6);
+  tapWidget(engine::Widget::findByName(SelectLevels::shareSelectLevels()->getRoot(), "Button_0"));
+  EXPECT_FALSE(logs_.contains("TOUCH_EVENT_"));
 }
 
 TEST_F(WorldMapSceneTest, ZoomCentresTheChapterAtScaleThreeAndTakesTapsAtTheEnd) {
