@@ -188,6 +188,11 @@ void SelectLevels::touchEvent(engine::Ref* sender, engine::TouchEventType type) 
 
 void SelectLevels::release(engine::Widget* button) {
   const int tag = button->getTag();
+  // Over the pre-battle screen the raised panel answers only its hero swap.
+  if (BattleReady::shareBattleReady() != nullptr && tag != TAG_HERO_SWAP) {
+    MenuButtonTouch::playRelease(button);
+    return;
+  }
   const bool menuOpen = getMenu() != nullptr;
   if (tag == TAG_MENU_OPENER) {
     CommonUseAction::buttonEndedAction(button, this, menuOpen ? &SelectLevels::levelsMenuIn : &SelectLevels::levelsMenuOut,

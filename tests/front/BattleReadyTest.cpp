@@ -181,6 +181,12 @@ TEST_F(BattleReadyTest, PageTabsSwitchThePage) {
   EXPECT_TRUE(screenWidget("panel_0")->isVisible());
 }
 
+TEST_F(BattleReadyTest, RaisedPanelAnswersOnlyItsHeroSwap) {
+  open();
+  tapAndSettle(engine::Widget::findByName(SelectLevels::shareSelectLevels()->getRoot(), "Button_0"));
+  EXPECT_EQ(SelectLevels::shareSelectLevels()->getMenu(), nullptr);
+}
+
 TEST_F(BattleReadyTest, RaisedPanelSwapsTheHeroes) {
   open();
   tapAndSettle(panelChild(SelectLevels::TAG_HERO_SWAP));
