@@ -115,7 +115,7 @@ bool WorldMapScene::setUp() {
   if (!buildView()) return false;
   engine::AudioEngine& audio = engine::AudioEngine::getInstance();
   audio.preloadBackgroundMusic(MUSIC);
-  audio.preloadEffect(BUTTON_SOUND);
+  audio.preloadEffect(MenuButtonTouch::BUTTON_SOUND);
   audio.playBackgroundMusic(MUSIC, true);
   return true;
 }

@@ -42,7 +42,6 @@ class WorldMapScene : public engine::Scene {
   static constexpr const char* CLOUD_ARMATURE_NAME = "mapcloud";
   static constexpr std::array<const char*, 2> CLOUD_ANIMATIONS = {"cloud1", "cloud2"};
   static constexpr const char* MUSIC = "01.mp3";
-  static constexpr const char* BUTTON_SOUND = "80.mp3";
 
   // Display names of chapters 1..4, shown in the top panel.
   static constexpr std::array<const char*, 4> mapName = {"Green Vale", "Sunken Coast", "Ember Wastes", "Frost Peaks"};
