@@ -1,5 +1,6 @@
 #include "engine/label/BitmapFont.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -59,6 +60,22 @@ float number(const std::map<std::string, std::string>& pairs, const char* key) {
   return in.fail() ? 0 : value;
 }
 
+// Highest code point a glyph may name.
+constexpr float MAX_CODE_POINT = 0x10FFFF;
+
+// The code point a "char" line names, or false when its id is not a whole number in range:
+// converting a negative or huge float to a code point is undefined.
+bool codePoint(const std::map<std::string, std::string>& pairs, char32_t& out) {
+  auto it = pairs.find("id");
+  if (it == pairs.end()) return false;
+  std::istringstream in(it->second);
+  float value = -1;
+  in >> value;
+  if (in.fail() || !(value >= 0 && value <= MAX_CODE_POINT) || value != std::floor(value)) return false;
+  out = static_cast<char32_t>(value);
+  return true;
+}
+
 }  // namespace
 
 BitmapFont* BitmapFont::parse(const std::string& text, const std::string& name) {
@@ -75,12 +92,18 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& name) 
     } else if (tag == "page" && font->pageFile_.empty()) {
       font->pageFile_ = pairs["file"];
     } else if (tag == "char" && pairs.count("id")) {
+      char32_t id = 0;
+      if (!codePoint(pairs, id)) {
+        logWarning("bitmap font: %s: glyph id \"%s\" is not a code point; the glyph is skipped", name.c_str(),
+                   pairs["id"].c_str());
+        continue;
+      }
       BitmapGlyph glyph;
       glyph.source = Rect(number(pairs, "x"), number(pairs, "y"), number(pairs, "width"), number(pairs, "height"));
       glyph.xOffset = number(pairs, "xoffset");
       glyph.yOffset = number(pairs, "yoffset");
       glyph.xAdvance = number(pairs, "xadvance");
-      font->glyphs_[static_cast<char32_t>(number(pairs, "id"))] = glyph;
+      font->glyphs_[id] = glyph;
     }
   }
   bool usable = sawCommon && font->lineHeight_ > 0 && !font->pageFile_.empty() && !font->glyphs_.empty();

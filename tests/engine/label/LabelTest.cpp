@@ -85,6 +85,25 @@ TEST_F(LabelTest, BitmapFontLabelLaysGlyphsOutFromTheFntFile) {
   EXPECT_TRUE(log.contains("nopage.fnt"));
 }
 
+TEST_F(LabelTest, BitmapFontGlyphIdsThatAreNoCodePointAreSkipped) {
+  // A negative or huge id used to be cast straight to a code point, landing the glyph at a
+  // wrapped character (a negative id became one near 2^32).
+  const std::string text = std::string(FONT) +
+                           "char id=-65 x=20 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9\n"
+                           "char id=1e12 x=30 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9\n"
+                           "char id=66.5 x=40 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9\n";
+  testsupport::LogCapture log;
+  BitmapFont* font = BitmapFont::parse(text, "odd.fnt");
+  ASSERT_TRUE(font) << "the good glyphs still make a font";
+  EXPECT_TRUE(font->findGlyph(U'A'));
+  ASSERT_TRUE(font->findGlyph(U'B'));
+  EXPECT_EQ(font->findGlyph(U'B')->source, Rect(10, 0, 8, 20)) << "66.5 does not overwrite 'B'";
+  EXPECT_EQ(font->findGlyph(static_cast<char32_t>(-65)), nullptr);
+  EXPECT_EQ(font->findGlyph(static_cast<char32_t>(0xD4A51000u)), nullptr);
+  EXPECT_EQ(log.lines().size(), 3u);
+  EXPECT_TRUE(log.contains("odd.fnt"));
+}
+
 TEST_F(LabelTest, SystemFontLabelEstimatesNarrowAndWideCharacters) {
   struct Case {
     const char* text;
