@@ -2,8 +2,14 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+  target_ = target;
+  ++runGeneration_;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+  target_ = nullptr;
+  ++runGeneration_;
+}
 
 }  // namespace engine

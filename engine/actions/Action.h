@@ -6,6 +6,8 @@
 // once the action has finished, so a sequence carries leftover time into its next step and
 // nothing drifts over long chains.
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -18,8 +20,7 @@ class Action : public Ref {
 
   // Captures start values (absolute actions read where the target is now).
   virtual void startWithTarget(Node* target);
-  // Detaches from the target; composites check it after each child to notice a stop from
-  // inside a call-back.
+  // Detaches from the target.
   virtual void stop();
   // Advances by dt seconds; returns the part of dt left after finishing (0 while running).
   virtual double step(double dt) = 0;
@@ -31,10 +32,15 @@ class Action : public Ref {
 
  protected:
   Action() = default;
+  // Changes whenever the action starts or stops. A composite compares it around a child's step:
+  // a call-back may have stopped the composite, or stopped it and run it again, and then the
+  // step in progress belongs to a finished run and must touch nothing more.
+  uint64_t runGeneration() const { return runGeneration_; }
   Node* target_ = nullptr;  // not retained: actions die with their node
 
  private:
   int tag_ = INVALID_TAG;
+  uint64_t runGeneration_ = 0;
 };
 
 // Frame times are floats; a chain of them may fall a hair short of a round duration.

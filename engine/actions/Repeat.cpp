@@ -31,9 +31,10 @@ void Repeat::stop() {
 double Repeat::step(double dt) {
   elapsed_ += dt;
   double left = dt;
+  const uint64_t run = runGeneration();
   while (completed_ < times_) {
     left = inner_->step(left);
-    if (!target_) return 0;
+    if (runGeneration() != run) return 0;
     if (!inner_->isDone()) return 0;
     inner_->stop();
     ++completed_;

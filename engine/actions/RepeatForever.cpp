@@ -29,8 +29,9 @@ void RepeatForever::stop() {
 }
 
 double RepeatForever::step(double dt) {
+  const uint64_t run = runGeneration();
   double left = inner_->step(dt);
-  for (int round = 0; target_ && inner_->isDone(); ++round) {
+  for (int round = 0; runGeneration() == run && inner_->isDone(); ++round) {
     inner_->stop();
     inner_->startWithTarget(target_);
     if (inner_->getDuration() <= ACTION_TIME_EPSILON || left <= ACTION_TIME_EPSILON || round >= MAX_ROUNDS_PER_TICK) {

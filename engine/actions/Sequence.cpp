@@ -35,6 +35,7 @@ void Sequence::stop() {
 double Sequence::step(double dt) {
   elapsed_ += dt;
   double left = dt;
+  const uint64_t run = runGeneration();
   while (current_ < actions_.size()) {
     FiniteTimeAction* action = actions_.at(current_);
     if (!currentStarted_) {
@@ -42,8 +43,7 @@ double Sequence::step(double dt) {
       currentStarted_ = true;
     }
     left = action->step(left);
-    // A call-back may have stopped this sequence.
-    if (!target_) return 0;
+    if (runGeneration() != run) return 0;
     if (!action->isDone()) return 0;
     action->stop();
     currentStarted_ = false;

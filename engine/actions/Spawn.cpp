@@ -36,10 +36,11 @@ void Spawn::stop() {
 double Spawn::step(double dt) {
   elapsed_ += dt;
   bool allDone = true;
+  const uint64_t run = runGeneration();
   for (FiniteTimeAction* action : actions_) {
     if (!action->getTarget()) continue;  // finished earlier
     action->step(dt);
-    if (!target_) return 0;
+    if (runGeneration() != run) return 0;
     if (action->isDone()) {
       action->stop();
     } else {

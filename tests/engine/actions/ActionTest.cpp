@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/actions/BezierBy.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/CallFunc.h"
@@ -20,6 +23,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -224,6 +228,41 @@ TEST_F(ActionTest, CallBackMayRemoveItsNodeOrAncestorOrStopItsOwnActions) {
   EXPECT_FALSE(node) << "destroyed at the end of the frame, after the call-back returned";
   EXPECT_FALSE(sibling);
   step(5);
+}
+
+TEST_F(ActionTest, CallBackThatRestartsItsOwnGroupStartsItOverFromItsFirstStep) {
+  // The group's step used to carry on after the call-back had stopped and rerun it, stepping
+  // the new run from the old one's place: the restarted first move was skipped.
+  struct Case {
+    const char* name;
+    std::function<FiniteTimeAction*(CallFunc*)> build;
+    Vec2 expected;
+  } cases[] = {
+      {"sequence", [](CallFunc* call) { return Sequence::create(MoveBy::create(0.1f, Vec2(10, 0)), call, MoveBy::create(0.1f, Vec2(0, 5))); },
+       Vec2(30, 5)},
+      {"repeat", [](CallFunc* call) { return Repeat::create(Sequence::create(MoveBy::create(0.1f, Vec2(10, 0)), call), 2); },
+       Vec2(40, 0)},
+      {"spawn", [](CallFunc* call) { return Spawn::create(MoveBy::create(0.1f, Vec2(10, 0)), Sequence::create(DelayTime::create(0.05f), call)); },
+       Vec2(20, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* node = addNode();
+    RefPtr<FiniteTimeAction> group;
+    int calls = 0;
+    group = c.build(CallFunc::create([&] {
+      if (++calls > 2) return;
+      node->stopAction(group.get());
+      node->runAction(group.get());
+    }));
+    node->runAction(group.get());
+    step(60);
+    EXPECT_EQ(calls, c.name == std::string("repeat") ? 4 : 3);
+    EXPECT_NEAR(node->getPositionX(), c.expected.x, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), c.expected.y, 1e-3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    group.reset();
+  }
 }
 
 TEST_F(ActionTest, CallBackRetainsWhatItCallsAndActionsDieWithTheirNode) {
