@@ -69,10 +69,12 @@ void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& lis
   addOnScreen(list, std::move(drawn));
 }
 
-// A bone shows its skin (a sprite child, drawn by the walk) or, without one, its current box.
+// A bone shows its skin (a sprite child, drawn by the walk). A bone that has no skins at all
+// stands for art we do not have, so its current box is outlined; a bone whose skins are switched
+// off (display -1, or an index past them) shows nothing, as a bare head shows no hat.
 void paintBone(const Bone& bone, const NodeDrawState& state, DrawList& list) {
   const Size size = bone.getContentSize();
-  if (bone.getSkinSprite() || size.width <= 0 || size.height <= 0) return;
+  if (bone.getSkinSprite() || bone.getDisplayCount() > 0 || size.width <= 0 || size.height <= 0) return;
   DrawCommand drawn = state.command(DrawCommand::Kind::Outline, size.width, size.height);
   drawn.color.r = static_cast<uint8_t>(BONE_OUTLINE.r * drawn.color.r / 255);
   drawn.color.g = static_cast<uint8_t>(BONE_OUTLINE.g * drawn.color.g / 255);

@@ -170,7 +170,7 @@ TEST_F(NodePaintersTest, OffScreenContentIsDroppedButItsChildrenAreNot) {
   EXPECT_NEAR(corner(list.commands()[1], 0, 0).x, 1968 - 1600 - 32, 1e-3);
 }
 
-TEST_F(NodePaintersTest, BonesShowTheirSkinOrElseTheirBoxOutlinedWithTheirName) {
+TEST_F(NodePaintersTest, BonesShowTheirSkinOrWithoutSkinsTheirBoxOutlinedWithTheirName) {
   dir_.write("images/w10001.png", testsupport::pngHeader(60, 12));
   ArmatureDataCache& cache = ArmatureDataCache::getInstance();
   const std::string file = std::string(KIVOTRA_TESTDATA_DIR) + "/engine/armature/fighter.ExportJson";
@@ -194,12 +194,14 @@ TEST_F(NodePaintersTest, BonesShowTheirSkinOrElseTheirBoxOutlinedWithTheirName) 
   EXPECT_EQ(list.commands()[1].kind, DrawCommand::Kind::Image);
   EXPECT_EQ(list.commands()[1].text, dir_.file("images/w10001.png"));
 
-  fighter->getBone("0")->changeDisplayWithIndex(-1, false);
-  list.clear();
-  SceneDrawer::collect(scene(), list);
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list.commands()[1].kind, DrawCommand::Kind::Outline);
-  EXPECT_EQ(list.commands()[1].text, "0");
+  // Skins switched off show nothing: no picture and no outline in its place.
+  for (int hidden : {-1, 5}) {
+    fighter->getBone("0")->changeDisplayWithIndex(hidden, false);
+    list.clear();
+    SceneDrawer::collect(scene(), list);
+    ASSERT_EQ(list.size(), 1u) << "display " << hidden;
+    EXPECT_EQ(list.commands()[0].text, "block");
+  }
   cache.removeAll();
 }
 
