@@ -35,4 +35,8 @@ void CoverHomeCityLayer::updateShowStar(float /*dt*/) { TownScenery::showRandomS
 
 void CoverHomeCityLayer::updateFirefly(float dt) { createFireflyLogic(dt); }
 
-void CoverHomeCityLayer::createFireflyLogic(float /*dt*/) { TownScenery::spawnFireflyIfDue(this, lastFireflyTime_); }
+void CoverHomeCityLayer::createFireflyLogic(float dt) {
+  if (TownScenery::isFireflyDue(lastFireflyTime_)) createFirefly(dt);
+}
+
+void CoverHomeCityLayer::createFirefly(float /*dt*/) { TownScenery::addFirefly(this, lastFireflyTime_); }

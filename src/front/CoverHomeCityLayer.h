@@ -21,6 +21,8 @@ class CoverHomeCityLayer : public engine::Layer {
   void updateFirefly(float dt);
   // A firefly when none was made yet or 500 ms have passed since the last.
   void createFireflyLogic(float dt);
+  // One firefly at z 15, and its time kept as the last one's.
+  void createFirefly(float dt);
 
   int32_t getLastFireflyTime() const { return lastFireflyTime_; }
 

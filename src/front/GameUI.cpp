@@ -5,6 +5,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/ui/Text.h"
+#include "front/LiveInstance.h"
 
 namespace {
 
@@ -15,24 +16,14 @@ constexpr float PROMPT_FADE_SECONDS = 0.2f;
 
 }  // namespace
 
-GameUI* GameUI::current_ = nullptr;
-
 GameUI* GameUI::createGameUI(int sceneType) {
-  GameUI* host = new GameUI(sceneType);
-  if (!host->init()) {
-    delete host;
-    return nullptr;
-  }
-  current_ = host;
-  host->autorelease();
-  return host;
+  auto* host = new GameUI(sceneType);
+  return LiveInstance<GameUI>::record(host, host->init());
 }
 
-GameUI* GameUI::shareGameUI() { return current_; }
+GameUI* GameUI::shareGameUI() { return LiveInstance<GameUI>::get(); }
 
-GameUI::~GameUI() {
-  if (current_ == this) current_ = nullptr;
-}
+GameUI::~GameUI() { LiveInstance<GameUI>::forget(this); }
 
 void GameUI::prompt(const std::string& text, float x, float y) {
   engine::Text* label = engine::Text::create(text, "", PROMPT_FONT_SIZE);

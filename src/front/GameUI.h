@@ -37,7 +37,4 @@ class GameUI : public engine::Layer {
   explicit GameUI(int sceneType) : sceneType_(sceneType) {}
 
   int sceneType_;
-  // Not owned: the host belongs to its scene. Cleared by the destructor only while it still
-  // names this host, since under a fade the next screen's host is made before this one goes.
-  static GameUI* current_;
 };

@@ -14,31 +14,24 @@
 #include "front/GameUI.h"
 #include "front/GemMenuLayer.h"
 #include "front/HeroMenuLayer.h"
+#include "front/LiveInstance.h"
 #include "front/MenuWindowTag.h"
 #include "front/NpcHero.h"
 #include "front/SlidingLayer.h"
 #include "front/SystemButtonMenuLayer.h"
 #include "front/TownScenery.h"
 
-HomeCityLayer* HomeCityLayer::current_ = nullptr;
-
 HomeCityLayer* HomeCityLayer::createHomeCityLayer() {
-  HomeCityLayer* layer = new HomeCityLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  current_ = layer;
-  layer->autorelease();
-  return layer;
+  auto* layer = new HomeCityLayer();
+  return LiveInstance<HomeCityLayer>::record(layer, layer->init());
 }
 
-HomeCityLayer* HomeCityLayer::shareHomeCityLayer() { return current_; }
+HomeCityLayer* HomeCityLayer::shareHomeCityLayer() { return LiveInstance<HomeCityLayer>::get(); }
 
 HomeCityLayer::~HomeCityLayer() {
   TownScenery::unloadFigureArmatures();
   removeAllChildren();
-  if (current_ == this) current_ = nullptr;
+  LiveInstance<HomeCityLayer>::forget(this);
 }
 
 bool HomeCityLayer::init() {
@@ -95,4 +88,8 @@ void HomeCityLayer::updateShowStar(float /*dt*/) { TownScenery::showRandomStar(g
 
 void HomeCityLayer::updateFirefly(float dt) { createFireflyLogic(dt); }
 
-void HomeCityLayer::createFireflyLogic(float /*dt*/) { TownScenery::spawnFireflyIfDue(this, lastFireflyTime_); }
+void HomeCityLayer::createFireflyLogic(float dt) {
+  if (TownScenery::isFireflyDue(lastFireflyTime_)) createFirefly(dt);
+}
+
+void HomeCityLayer::createFirefly(float /*dt*/) { TownScenery::addFirefly(this, lastFireflyTime_); }

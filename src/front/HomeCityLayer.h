@@ -34,6 +34,8 @@ class HomeCityLayer : public engine::Layer {
   void updateFirefly(float dt);
   // A firefly when none was made yet or 500 ms have passed since the last.
   void createFireflyLogic(float dt);
+  // One firefly at z 15, and its time kept as the last one's.
+  void createFirefly(float dt);
 
   int32_t getLastFireflyTime() const { return lastFireflyTime_; }
 
@@ -43,7 +45,4 @@ class HomeCityLayer : public engine::Layer {
 
   // getCurrentTime() of the last firefly made; 0 while none.
   int32_t lastFireflyTime_ = 0;
-  // Not owned. Cleared by the destructor only while it still names this layer: under a fade the
-  // next town's layer is made before this one goes.
-  static HomeCityLayer* current_;
 };

@@ -65,9 +65,11 @@ void TownScenery::showRandomStar(engine::Node* map) {
   if (engine::Armature* armature = star->getArmature()) armature->getAnimation()->playWithIndex(0);
 }
 
-void TownScenery::spawnFireflyIfDue(engine::Node* layer, int32_t& lastFireflyTime) {
-  const int32_t now = getCurrentTime();
-  if (!isSpawnDue(lastFireflyTime, now, Firefly::SPAWN_INTERVAL_MS)) return;
+bool TownScenery::isFireflyDue(int32_t lastFireflyTime) {
+  return isSpawnDue(lastFireflyTime, getCurrentTime(), Firefly::SPAWN_INTERVAL_MS);
+}
+
+void TownScenery::addFirefly(engine::Node* layer, int32_t& lastFireflyTime) {
   if (Firefly* firefly = Firefly::createFirefly()) layer->addChild(firefly, FIREFLY_Z);
-  lastFireflyTime = now;
+  lastFireflyTime = getCurrentTime();
 }

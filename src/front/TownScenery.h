@@ -48,7 +48,8 @@ class TownScenery {
 
   // One of the three star decorations, drawn at random, is shown and plays its first animation.
   static void showRandomStar(engine::Node* map);
-  // Adds a firefly at FIREFLY_Z when none was made yet or 500 ms have passed since the last; updates the
-  // time of the last one.
-  static void spawnFireflyIfDue(engine::Node* layer, int32_t& lastFireflyTime);
+  // True when no firefly was made yet (time 0) or 500 ms have passed since the last one.
+  static bool isFireflyDue(int32_t lastFireflyTime);
+  // Adds a firefly at FIREFLY_Z and records the time it was made.
+  static void addFirefly(engine::Node* layer, int32_t& lastFireflyTime);
 };

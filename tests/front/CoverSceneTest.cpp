@@ -6,6 +6,7 @@
 
 #include "FrontSceneFixture.h"
 #include "data/Global.h"
+#include "data/SharedHelpers.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/scene/Director.h"
@@ -176,4 +177,11 @@ TEST_F(CoverSceneTest, AtNightFirefliesComeEveryHalfSecondAndAStarEveryTenSecond
   EXPECT_EQ(starsShown(), 0);
   stepSeconds(1.0);
   EXPECT_EQ(starsShown(), 1);
+
+  // The backdrop's own step makes one firefly at z 15 and keeps its time.
+  const size_t children = backdrop->getChildren().size();
+  backdrop->createFirefly(0);
+  ASSERT_EQ(backdrop->getChildren().size(), children + 1);
+  EXPECT_EQ(backdrop->getChildren().back()->getLocalZOrder(), 15);
+  EXPECT_EQ(backdrop->getLastFireflyTime(), getCurrentTime());
 }

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "data/Global.h"
 #include "data/Property.h"
+#include "data/SharedHelpers.h"
 #include "data/Equip.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "front/Firefly.h"
 #include "front/GameMap.h"
 #include "front/GameUI.h"
 #include "front/GemMenuLayer.h"
@@ -166,6 +168,33 @@ INSTANTIATE_TEST_SUITE_P(Hours, HomeCitySceneHourTest,
                          [](const ::testing::TestParamInfo<TownHourCase>& info) {
                            return "hour" + std::to_string(info.param.hour);
                          });
+
+// The night effect's own step: each call makes one firefly on the town layer, above the map and
+// the cover, and keeps its time as the last one's, so the next is due 500 ms later.
+TEST_F(HomeCitySceneTest, CreateFireflyAddsOneFireflyAtZFifteenAndKeepsItsTime) {
+  setLocalHour(23);
+  HomeCityScene* town = enterTown();
+  ASSERT_NE(town, nullptr);
+  HomeCityLayer* layer = townLayer(town);
+  auto fireflies = [&] {
+    int count = 0;
+    for (engine::Node* child : layer->getChildren()) {
+      if (dynamic_cast<Firefly*>(child)) {
+        EXPECT_EQ(child->getLocalZOrder(), 15);
+        ++count;
+      }
+    }
+    return count;
+  };
+  const int before = fireflies();
+  EXPECT_EQ(before, 1) << "the first frame makes the first one";
+  step(3);
+  layer->createFirefly(0);
+  EXPECT_EQ(fireflies(), before + 1);
+  EXPECT_EQ(layer->getLastFireflyTime(), getCurrentTime());
+  layer->createFireflyLogic(0);
+  EXPECT_EQ(fireflies(), before + 1) << "not due until 500 ms after the last";
+}
 
 TEST_F(HomeCitySceneTest, UpdateNpcHeroEquipRedressesOnlyThatHerosFigure) {
   HomeCityScene* town = enterTown();
