@@ -71,7 +71,10 @@ def draw(spec):
         picture.outline(1, EDGE)
         return picture
     picture.outline(max(1, min(3, spec.width // 16, spec.height // 16)), _darker(spec.colour))
-    picture.label(spec.name, INK)
+    if spec.style == "plate":
+        picture.corner_label(spec.name, INK)  # the middle is the caption's
+    else:
+        picture.label(spec.name, INK)
     return picture
 
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/SceneDrawer.h"
 #include "front/FadeTips.h"
 #include "front/GemMenuLayer.h"
 #include "front/GemsWindow.h"
@@ -171,3 +174,16 @@ TEST_F(MoneyWindowTest, GemsWindowCreditsDiamondsThroughTheBar) {
 }
 
 }  // namespace
+
+// Each offer caption is one text widget on its button, and the walk draws it once.
+TEST_F(MoneyWindowTest, EachOfferCaptionIsDrawnOnce) {
+  MoneyWindow* window = openExchange();
+  engine::DrawList list;
+  engine::SceneDrawer::collect(window, list);
+  for (const char* caption : {"18钻石 = 5000金币", "38钻石 = 10000金币", "88钻石 = 25000金币", "198钻石 = 60000金币"}) {
+    const auto drawn = std::count_if(list.commands().begin(), list.commands().end(), [&](const engine::DrawCommand& command) {
+      return command.kind == engine::DrawCommand::Kind::Text && command.text == caption;
+    });
+    EXPECT_EQ(drawn, 1) << caption;
+  }
+}

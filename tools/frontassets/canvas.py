@@ -55,6 +55,16 @@ class Canvas:
                 self.draw_text(line, left, top + number * line_h, scale, rgba)
             return
 
+    def corner_label(self, text, rgba, largest=2):
+        """Draws text small in the top-left corner, as large as fits on one line, so that a caption
+        laid over the middle of the picture stays readable; nothing when it cannot fit."""
+        margin = 4
+        for scale in range(largest, 0, -1):
+            if font.text_width(text, scale) <= self.width - 2 * margin and \
+                    font.GLYPH_HEIGHT * scale <= self.height - 2 * margin:
+                self.draw_text(text, margin, margin, scale, rgba)
+                return
+
     def rgb_rows(self):
         """Rows of RGB bytes (alpha dropped), for encoders without transparency."""
         rows = []

@@ -31,8 +31,9 @@ def default_colour(name):
 
 def need(name, width, height, style="solid", colour=None, folder=IMAGES_DIR):
     """Registers a picture; style is "solid" (filled), "frame" (transparent inside its outline),
-    "shade" (a translucent dark inside its outline) or "digits" (a strip of the glyphs 0 to 9 in
-    equal cells)."""
+    "shade" (a translucent dark inside its outline), "plate" (filled, its name small in a corner,
+    for a picture that carries a caption) or "digits" (a strip of the glyphs 0 to 9 in equal
+    cells)."""
     width, height = int(width), int(height)
     if width <= 0 or height <= 0:
         raise ValueError("picture %s has no area" % name)

@@ -73,7 +73,8 @@ def _offer_window(title, offers, picture_prefix):
     for index, (tag, caption) in enumerate(offers):
         caption_label = text("Label_%d" % (index + 1), (180, 55), caption, 36)
         children.append(button("Button_%d" % (index + 1), tag, places[index],
-                               picture_prefix + "_offer.png", (360, 110), children=[caption_label]))
+                               picture_prefix + "_offer.png", (360, 110), children=[caption_label],
+                               style="plate"))
     # Modal: taps beside the offers must not reach the town's menus beneath the shade.
     return root(children, touch=True)
 
