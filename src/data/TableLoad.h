@@ -36,11 +36,13 @@ class TableLoad {
  protected:
   // Reads the keys of one row into a zeroed record and runs the column parsers; returns row.ok().
   using RowReader = bool (*)(TableRow& row, Record& record);
+  // Told the file position of each row once it is read and kept.
+  using RowRead = void (*)(size_t rowIndex);
 
   TableLoad(const char* fileName, const char* errorText) : fileName_(fileName), errorText_(errorText) {}
   ~TableLoad() = default;
 
-  bool loadTable(RowReader readRow) {
+  bool loadTable(RowReader readRow, RowRead rowRead = nullptr) {
     if (loaded_) return true;
     rapidjson::Document document;
     if (!TableFile::read(fileName_, errorText_, document)) return false;
@@ -54,6 +56,7 @@ class TableLoad {
         return false;
       }
       rows.push_back(std::move(record));
+      if (rowRead) rowRead(i);
     }
     records_ = std::move(rows);
     loaded_ = true;

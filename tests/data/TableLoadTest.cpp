@@ -7,6 +7,8 @@
 #include <rapidjson/writer.h>
 
 #include "data/DataTestSupport.h"
+#include "data/GameData.h"
+#include "data/WeaponEffectLoad.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -180,6 +182,27 @@ TEST(TableLoadErrors, RowFaultNamesTheRowAndKey) {
   EXPECT_TRUE(logs.contains("mission.json -> err!"));
   EXPECT_TRUE(logs.contains("hero.json -> err!"));
   EXPECT_EQ(logs.lines().size(), 4u);
+  datatest::clearAllLoaders();
+}
+
+TEST(TableLoadTouchLog, WeaponEffectRowsAreLoggedWhileTheTouchLogIsOn) {
+  datatest::clearAllLoaders();
+  testsupport::TempDir folder;
+  datatest::AssetRootScope scope(folder.path());
+  const std::string row = datatest::WEAPON_EFFECT_ROW;
+  folder.write("weaponEffect.json", "[" + row + "," + row + "]");
+  GameData* data = GameData::getInstance();
+  for (bool touchLogOn : {false, true}) {
+    SCOPED_TRACE(touchLogOn ? "touch log on" : "touch log off");
+    WeaponEffectLoad::getInstance()->clearJson();
+    data->touchLogOn = touchLogOn;
+    testsupport::LogCapture logs;
+    EXPECT_TRUE(WeaponEffectLoad::getInstance()->loadJson());
+    EXPECT_EQ(logs.count("weaponEffect.json   === 0 --- over"), touchLogOn ? 1u : 0u);
+    EXPECT_EQ(logs.count("weaponEffect.json   === 1 --- over"), touchLogOn ? 1u : 0u);
+    EXPECT_EQ(logs.count("--- over"), touchLogOn ? 2u : 0u);
+  }
+  data->touchLogOn = false;
   datatest::clearAllLoaders();
 }
 
