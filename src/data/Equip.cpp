@@ -59,15 +59,17 @@ Equip* Equip::createEquip(int index) {
   return engine::autoreleasedOrNull(piece, piece->init(index));
 }
 
+// A failed binding keeps the record the piece had, so that a live piece never loses it.
 bool Equip::bindRecord(int equipId) {
-  record_ = findRecordById(*EquipLoad::getInstance(), equipId);
-  return record_ != nullptr;
+  const EquipBase* record = findRecordById(*EquipLoad::getInstance(), equipId);
+  if (record) record_ = record;
+  return record != nullptr;
 }
 
 bool Equip::init(int equipId, int markID) {
   engine::log("m_id = %d, m_markId = %d", equipId, markID);
-  markID_ = markID;
   if (!bindRecord(equipId)) return false;
+  markID_ = markID;
   initEffect(*record_);
   updateEquipProperty();
   return true;
@@ -81,7 +83,8 @@ bool Equip::init(int index) {
   }
   rapidjson::Value& entry = (*pieces)[static_cast<rapidjson::SizeType>(index)];
   int equipId = 0;
-  if (!SaveAccess::readInt(entry, "ID", equipId) || !SaveAccess::readInt(entry, "markID", markID_)) {
+  int markID = 0;
+  if (!SaveAccess::readInt(entry, "ID", equipId) || !SaveAccess::readInt(entry, "markID", markID)) {
     engine::logError("myDB.json: equipVector entry %d has no ID or markID; skipped", index);
     return false;
   }
@@ -90,6 +93,7 @@ bool Equip::init(int index) {
                        equipId);
     return false;
   }
+  markID_ = markID;
   auto visible = entry.FindMember("isVisible");
   if (visible != entry.MemberEnd() && visible->value.IsBool()) isVisible_ = visible->value.GetBool();
   int savedLevel = 0;

@@ -25,6 +25,8 @@ class Equip : public engine::Ref {
   // missing or names an id the table lacks (the entry is left as it is).
   static Equip* createEquip(int index);
 
+  // False when the table has no such id (or the entry is missing); a piece bound before keeps
+  // its record and identity.
   bool init(int equipId, int markID);
   bool init(int index);
 

@@ -8,9 +8,11 @@ WorldMap* WorldMap::create(int sceneId, int stageId, int difficulty) {
   return engine::autoreleasedOrNull(stage, stage->init(sceneId, stageId, difficulty));
 }
 
+// A failed binding keeps the row the stage had, so that a live stage never loses it.
 bool WorldMap::init(int sceneId, int stageId, int difficulty) {
-  record_ = findStageRecord(*WorldMapLoad::getInstance(), "worldmap.json", sceneId, stageId, difficulty);
-  return record_ != nullptr;
+  const WorldMapBase* record = findStageRecord(*WorldMapLoad::getInstance(), "worldmap.json", sceneId, stageId, difficulty);
+  if (record) record_ = record;
+  return record != nullptr;
 }
 
 int WorldMap::getRewardArray(int i, int j) const {

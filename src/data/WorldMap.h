@@ -12,6 +12,7 @@ class WorldMap : public engine::Ref {
   // An auto-released stage bound to the first row of (chapter, stage, difficulty); null when no
   // row has them.
   static WorldMap* create(int sceneId, int stageId, int difficulty);
+  // False when no row has them; a stage bound before keeps its row.
   bool init(int sceneId, int stageId, int difficulty);
 
   int getSceneID() const { return record_->sceneId; }

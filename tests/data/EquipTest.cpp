@@ -282,4 +282,20 @@ TEST_F(EquipTest, RecordValuesAndSources) {
   EXPECT_EQ(Equip::create(424242), nullptr);
 }
 
+TEST_F(EquipTest, ABoundPieceKeepsItsRecordAndIdentityWhenAnInitFindsNoRecord) {
+  Equip* piece = Equip::create(GROWING);
+  ASSERT_NE(piece, nullptr);
+  const int markID = piece->getMarkID();
+  EXPECT_FALSE(piece->init(424242, markID + 5));
+  EXPECT_EQ(piece->getID(), GROWING);
+  EXPECT_EQ(piece->getMarkID(), markID);
+  // The same through a save entry that names an id the table lacks.
+  gamedata()["equipVector"][0]["ID"].SetInt(424242);
+  gamedata()["equipVector"][0]["markID"].SetInt(markID + 7);
+  EXPECT_FALSE(piece->init(0));
+  EXPECT_EQ(piece->getID(), GROWING);
+  EXPECT_EQ(piece->getMarkID(), markID);
+  EXPECT_EQ(piece->getName(), "Piece 41010");
+}
+
 }  // namespace

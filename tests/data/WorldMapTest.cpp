@@ -37,4 +37,12 @@ TEST_F(WorldMapTest, StageReadsItsRow) {
 
 TEST_F(WorldMapTest, StageWithoutRowIsNotMade) { EXPECT_EQ(WorldMap::create(1, 9, 1), nullptr); }
 
+TEST_F(WorldMapTest, ABoundStageKeepsItsRowWhenAnInitFindsNone) {
+  engine::RefPtr<WorldMap> stage = WorldMap::create(1, 2, 3);
+  ASSERT_TRUE(stage);
+  EXPECT_FALSE(stage->init(9, 9, 9));
+  EXPECT_EQ(stage->getSceneID(), 1);
+  EXPECT_EQ(stage->getName(), "Mossy Gate");
+}
+
 }  // namespace
