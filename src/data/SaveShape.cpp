@@ -162,9 +162,8 @@ bool checkHeroes(LayoutCheck& check, const Value& root) {
     for (const char* key : SaveKeys::HERO_SLOTS) {
       if (!check.numbers(*hero, key, path, SaveKeys::SLOTS_PER_HERO)) return false;
     }
-    if (!check.number(*hero, "currentBadgeLevel", path, Number::Exact)) return false;
     if (!check.number(*hero, "currentExp", path, Number::Exact)) return false;
-    for (const char* key : {"currentStarLevel", "currentLevel", "currentSkillPoints"}) {
+    for (const char* key : {"currentStarLevel", "currentBadgeLevel", "currentLevel", "currentSkillPoints"}) {
       if (!check.number(*hero, key, path, Number::Ranged)) return false;
     }
   }
@@ -232,6 +231,8 @@ void SaveShape::clampRanges(Value& root, std::optional<int> missionCount) {
     Value& hero = root["property"][heroKey];
     std::string path = child("property", heroKey);
     clampMember(hero, "currentStarLevel", 1, 5, path);
+    // Badge levels are upgrades bought after star 5; each one adds to every attribute.
+    clampMember(hero, "currentBadgeLevel", 0, INT_MAX_VALUE, path);
     clampMember(hero, "currentLevel", 1, 200, path);
     clampMember(hero, "currentSkillPoints", 0, 999, path);
   }

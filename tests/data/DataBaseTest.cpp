@@ -188,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"star_level_zero", R"("currentStarLevel":1,"currentBadgeLevel":0,"currentLevel":1)",
                    R"("currentStarLevel":0,"currentBadgeLevel":0,"currentLevel":1)",
                    R"("currentStarLevel":1,"currentBadgeLevel":0,"currentLevel":1)"},
+        OutOfRange{"badge_level_negative", R"("currentBadgeLevel":0)", R"("currentBadgeLevel":-3)",
+                   R"("currentBadgeLevel":0)"},
         OutOfRange{"star_level_six", R"("currentStarLevel":1)", R"("currentStarLevel":6)", R"("currentStarLevel":5)"},
         OutOfRange{"level_zero", R"("currentLevel":1)", R"("currentLevel":0)", R"("currentLevel":1)"},
         OutOfRange{"level_past_cap", R"("currentLevel":1)", R"("currentLevel":201)", R"("currentLevel":200)"},
