@@ -56,6 +56,10 @@ Widget* Widget::parentWidget() const {
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
+  // Hidden now, though shown when the touch began: a release over it must not count.
+  for (const Node* n = this; n; n = n->getParent()) {
+    if (!n->isVisible()) return false;
+  }
   const Vec2 local = convertToNodeSpace(worldPoint);
   if (!Rect(Vec2(), getContentSize()).containsPoint(local)) return false;
   for (const Widget* view = parentWidget(); view; view = view->parentWidget()) {

@@ -37,7 +37,8 @@ class Widget : public Node {
   const Vec2& getTouchEndPosition() const { return touchEndPosition_; }
 
   // The widget's rectangle under every ancestor transform, and inside every enclosing view that
-  // clips (scroll, list and page views).
+  // clips (scroll, list and page views). A hidden widget, or one under a hidden ancestor, is hit
+  // nowhere.
   bool hitTest(const Vec2& worldPoint) const;
 
   // Hands the claimed touch over to an enclosing view: this widget hears CANCELED now and

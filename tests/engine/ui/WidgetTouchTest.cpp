@@ -126,6 +126,28 @@ TEST_F(WidgetTouchTest, HiddenAndDisabledWidgetsNeitherReactNorSwallow) {
   EXPECT_NE(below, nullptr);
 }
 
+TEST_F(WidgetTouchTest, AButtonHiddenWhileHeldIsCancelledOnRelease) {
+  // A button hidden during the press (its window closed) used to hear ENDED on the release and
+  // act from a window the player no longer sees.
+  Node* window = Node::create();
+  scene()->addChild(window);
+  Button* button = Button::create("u0001.png");
+  button->setName("ok");
+  button->setPosition(100, 100);
+  window->addChild(button);
+  record(button);
+  for (Node* hidden : {static_cast<Node*>(button), window}) {
+    journal.clear();
+    touchDown(0, 100, 100);
+    hidden->setVisible(false);
+    touchMove(0, 101, 100);
+    EXPECT_FALSE(button->isHighlighted());
+    touchUp(0, 101, 100);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ok:BEGAN", "ok:MOVED", "ok:CANCELED"}));
+    hidden->setVisible(true);
+  }
+}
+
 TEST_F(WidgetTouchTest, TouchEnabledPanelSwallowsOverItsAreaOnly) {
   addButton("under", 100, 100, 0);
   Panel* panel = Panel::create();
