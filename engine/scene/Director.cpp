@@ -50,6 +50,8 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
 void Director::startSceneChange() {
   RefPtr<Scene> incoming = std::move(pendingScene_);
   pendingScene_.reset();
+  // Read now: a hook below may ask for the next change, which brings its own fade.
+  const float fadeSeconds = pendingFadeSeconds_;
   if (outgoingScene_) finishTransition();
   // Asked back to the scene that runs (after a second request undid the first): stay.
   if (incoming == runningScene_) return;
@@ -62,13 +64,13 @@ void Director::startSceneChange() {
   }
   runningScene_ = incoming;
   incoming->onEnter();
-  if (pendingFadeSeconds_ <= 0) {
+  if (fadeSeconds <= 0) {
     if (outgoing) outgoing->cleanup();
     if (runningScene_ == incoming) incoming->onEnterTransitionDidFinish();
     return;
   }
   outgoingScene_ = outgoing;
-  fadeSeconds_ = pendingFadeSeconds_;
+  fadeSeconds_ = fadeSeconds;
   fadeElapsed_ = 0;
   touchDispatcher_.setEnabled(false);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/actions/CallFunc.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +29,23 @@ class DirectorTest : public testsupport::HeadlessFixture {
     return s;
   }
   Journal journal;
+};
+
+// A node that runs a hook once it has entered.
+class EnterHookNode : public Node {
+ public:
+  static EnterHookNode* create(std::function<void()> hook) {
+    auto* node = new EnterHookNode(std::move(hook));
+    return engine::autoreleasedOrNull(node, true);
+  }
+  void onEnter() override {
+    Node::onEnter();
+    hook_();
+  }
+
+ private:
+  explicit EnterHookNode(std::function<void()> hook) : hook_(std::move(hook)) {}
+  std::function<void()> hook_;
 };
 
 }  // namespace
@@ -88,6 +108,25 @@ TEST_F(DirectorTest, LastRequestWinsBeforeAndDuringAFade) {
   step(30);
   EXPECT_EQ(director().getRunningScene()->getChildren().at(0)->getName(), "b");
   EXPECT_FALSE(director().isInTransition());
+}
+
+TEST_F(DirectorTest, ARequestFromTheIncomingScenesOnEnterKeepsTheFadeItCameWith) {
+  // The incoming scene's own request used to overwrite the fade time of the change under way:
+  // the old scene was dropped at once instead of fading out.
+  director().replaceScene(probeScene("a"));
+  step();
+  WeakRef<Scene> a = director().getRunningScene();
+  engine::RefPtr<Scene> c = probeScene("c");
+  Scene* b = Scene::create();
+  b->addChild(EnterHookNode::create([&] { director().replaceScene(c.get(), 0); }));
+  director().replaceScene(b, 1.0f);
+  step();
+  EXPECT_EQ(director().getOutgoingScene(), a.get()) << "b fades in over a";
+  EXPECT_TRUE(a);
+  step();
+  EXPECT_FALSE(director().isInTransition()) << "c's request ends that fade and comes without one";
+  EXPECT_FALSE(a);
+  EXPECT_EQ(director().getRunningScene(), c.get());
 }
 
 TEST_F(DirectorTest, RequestingTheRunningSceneBackAfterAnotherKeepsItRunning) {
