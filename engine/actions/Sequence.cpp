@@ -1,22 +1,9 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/platform/Log.h"
-
 namespace engine {
 
-Sequence::Sequence(const Vector<FiniteTimeAction*>& actions) : ActionInterval(0), actions_(actions) {
+Sequence::Sequence(const Vector<FiniteTimeAction*>& actions) : ActionGroup(actions) {
   for (FiniteTimeAction* action : actions_) duration_ += action->getDuration();
-}
-
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-  Vector<FiniteTimeAction*> list;
-  return collect(actions, "Sequence", list) ? create(list) : nullptr;
-}
-
-Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
-  bool valid = !actions.empty();
-  if (!valid) logError("Sequence: empty list of actions");
-  return valid ? autoreleasedOrNull(new Sequence(actions), true) : nullptr;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -53,7 +40,5 @@ double Sequence::step(double dt) {
 }
 
 bool Sequence::isDone() const { return started_ && current_ >= actions_.size(); }
-
-void Sequence::update(float progress) { seek(progress); }
 
 }  // namespace engine

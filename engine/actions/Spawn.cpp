@@ -2,23 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
-
 namespace engine {
 
-Spawn::Spawn(const Vector<FiniteTimeAction*>& actions) : ActionInterval(0), actions_(actions) {
+Spawn::Spawn(const Vector<FiniteTimeAction*>& actions) : ActionGroup(actions) {
   for (FiniteTimeAction* action : actions_) duration_ = std::max(duration_, action->getDuration());
-}
-
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-  Vector<FiniteTimeAction*> list;
-  return collect(actions, "Spawn", list) ? create(list) : nullptr;
-}
-
-Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
-  bool valid = !actions.empty();
-  if (!valid) logError("Spawn: empty list of actions");
-  return valid ? autoreleasedOrNull(new Spawn(actions), true) : nullptr;
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -57,7 +44,5 @@ bool Spawn::isDone() const {
   }
   return true;
 }
-
-void Spawn::update(float progress) { seek(progress); }
 
 }  // namespace engine

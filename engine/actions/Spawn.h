@@ -1,32 +1,22 @@
 #pragma once
 // Runs actions side by side from the same start; it lasts as long as the longest of them.
 
-#include <initializer_list>
-
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/Vector.h"
+#include "engine/actions/ActionGroup.h"
 
 namespace engine {
 
-class Spawn : public ActionInterval {
+class Spawn : public ActionGroup<Spawn> {
  public:
-  // Null when the list is empty or holds a null action.
-  static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Spawn* create(const Vector<FiniteTimeAction*>& actions);
-  template <class... Actions>
-  static Spawn* create(Actions*... actions) {
-    return create({static_cast<FiniteTimeAction*>(actions)...});
-  }
+  static constexpr const char* LOG_NAME = "Spawn";
 
   void startWithTarget(Node* target) override;
   void stop() override;
   double step(double dt) override;
   bool isDone() const override;
-  void update(float progress) override;
 
  private:
+  friend class ActionGroup<Spawn>;
   explicit Spawn(const Vector<FiniteTimeAction*>& actions);
-  Vector<FiniteTimeAction*> actions_;
 };
 
 }  // namespace engine
