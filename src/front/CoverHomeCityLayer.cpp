@@ -11,7 +11,7 @@ CoverHomeCityLayer* CoverHomeCityLayer::create() {
 }
 
 CoverHomeCityLayer::~CoverHomeCityLayer() {
-  if (Global::getInstance()->isNight) TownScenery::unloadNightArmatures();
+  if (Global::getInstance()->isNight) unloadNightArmatures();
   TownScenery::unloadFigureArmatures();
   removeAllChildren();
 }
@@ -22,21 +22,6 @@ bool CoverHomeCityLayer::init() {
   GameMap* map = TownScenery::addTownMap(this, MAP_TAG);
   if (!map) return false;
   TownScenery::addFigures(map, NPC_HERO_MODE_TITLE, FIGURE_Z, FIRST_FIGURE_TAG);
-  if (Global::getInstance()->isNight) {
-    TownScenery::loadNightArmatures();
-    lastFireflyTime_ = 0;
-    schedule(&CoverHomeCityLayer::updateShowStar, TownScenery::STAR_INTERVAL_SECONDS);
-    schedule(&CoverHomeCityLayer::updateFirefly, 0);
-  }
+  if (Global::getInstance()->isNight) startNightEffects();
   return true;
 }
-
-void CoverHomeCityLayer::updateShowStar(float /*dt*/) { TownScenery::showRandomStar(getChildByTag(MAP_TAG)); }
-
-void CoverHomeCityLayer::updateFirefly(float dt) { createFireflyLogic(dt); }
-
-void CoverHomeCityLayer::createFireflyLogic(float dt) {
-  if (TownScenery::isFireflyDue(lastFireflyTime_)) createFirefly(dt);
-}
-
-void CoverHomeCityLayer::createFirefly(float /*dt*/) { TownScenery::addFirefly(this, lastFireflyTime_); }

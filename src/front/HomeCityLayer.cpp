@@ -42,12 +42,7 @@ bool HomeCityLayer::init() {
   TownScenery::addFigures(map, NPC_HERO_MODE_TOWN, FIGURE_Z, FIRST_FIGURE_TAG);
   setView();
   Global* global = Global::getInstance();
-  if (global->isNight) {
-    TownScenery::loadNightArmatures();
-    lastFireflyTime_ = 0;
-    schedule(&HomeCityLayer::updateShowStar, TownScenery::STAR_INTERVAL_SECONDS);
-    schedule(&HomeCityLayer::updateFirefly, 0);
-  }
+  if (global->isNight) startNightEffects();
   global->townEntered = true;
   engine::AudioEngine& audio = engine::AudioEngine::getInstance();
   audio.preloadBackgroundMusic(MUSIC_FILE);
@@ -83,13 +78,3 @@ void HomeCityLayer::updateNpcHeroEquip(int heroKind) {
   figure->changeHat();
   figure->changeWeapon();
 }
-
-void HomeCityLayer::updateShowStar(float /*dt*/) { TownScenery::showRandomStar(getChildByTag(MAP_TAG)); }
-
-void HomeCityLayer::updateFirefly(float dt) { createFireflyLogic(dt); }
-
-void HomeCityLayer::createFireflyLogic(float dt) {
-  if (TownScenery::isFireflyDue(lastFireflyTime_)) createFirefly(dt);
-}
-
-void HomeCityLayer::createFirefly(float /*dt*/) { TownScenery::addFirefly(this, lastFireflyTime_); }

@@ -3,11 +3,9 @@
 // night effects and the town music. It fades in from black and then hangs the menus on the
 // window host. The hero window re-dresses a figure through shareHomeCityLayer().
 
-#include <cstdint>
+#include "front/NightSceneryLayer.h"
 
-#include "engine/scene/Layer.h"
-
-class HomeCityLayer : public engine::Layer {
+class HomeCityLayer : public NightSceneryLayer {
  public:
   static constexpr int COVER_TAG = 3;
   static constexpr int MAP_TAG = 4;
@@ -30,19 +28,7 @@ class HomeCityLayer : public engine::Layer {
   // Hangs the menus and the touch trail on the window host, each once.
   void showLayer();
 
-  void updateShowStar(float dt);
-  void updateFirefly(float dt);
-  // A firefly when none was made yet or 500 ms have passed since the last.
-  void createFireflyLogic(float dt);
-  // One firefly at z 15, and its time kept as the last one's.
-  void createFirefly(float dt);
-
-  int32_t getLastFireflyTime() const { return lastFireflyTime_; }
-
  private:
-  HomeCityLayer() = default;
+  HomeCityLayer() : NightSceneryLayer(MAP_TAG) {}
   bool init() override;
-
-  // getCurrentTime() of the last firefly made; 0 while none.
-  int32_t lastFireflyTime_ = 0;
 };

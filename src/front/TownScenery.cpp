@@ -2,15 +2,9 @@
 
 #include "data/Global.h"
 #include "data/SharedHelpers.h"
-#include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
-#include "engine/decor/DecorNode.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "front/Firefly.h"
 #include "front/GameMap.h"
 #include "front/NpcHero.h"
-#include "front/SpawnTiming.h"
 
 void TownScenery::loadFigureArmatures() {
   for (const char* file : FIGURE_ARMATURE_FILES) engine::ArmatureDataCache::getInstance().addArmatureFile(file);
@@ -19,10 +13,6 @@ void TownScenery::loadFigureArmatures() {
 void TownScenery::unloadFigureArmatures() {
   for (const char* file : FIGURE_ARMATURE_FILES) engine::ArmatureDataCache::getInstance().removeArmatureFile(file);
 }
-
-void TownScenery::loadNightArmatures() { engine::ArmatureDataCache::getInstance().addArmatureFile(Firefly::ARMATURE_FILE); }
-
-void TownScenery::unloadNightArmatures() { engine::ArmatureDataCache::getInstance().removeArmatureFile(Firefly::ARMATURE_FILE); }
 
 engine::Size TownScenery::currentMapPixelSize() {
   GameMap* map = Global::getInstance()->gameMap;
@@ -51,25 +41,4 @@ void TownScenery::addFigures(GameMap* map, int mode, int z, int firstTag) {
     figure->setPosition(static_cast<float>(x), groundY);
     map->addChild(figure, z, firstTag + heroKind);
   }
-}
-
-void TownScenery::showRandomStar(engine::Node* map) {
-  const uint32_t k = engine::Platform::nextRandom() % STAR_TAGS.size();
-  engine::Node* decor = map ? map->getChildByTag(GameMap::DECOR_TAG) : nullptr;
-  auto* star = decor ? dynamic_cast<engine::DecorNode*>(decor->getChildByTag(STAR_TAGS[k])) : nullptr;
-  if (!star) {
-    engine::logWarning("TownScenery: the town map has no star decoration %d", STAR_TAGS[k]);
-    return;
-  }
-  if (!star->isVisible()) star->setVisible(true);
-  if (engine::Armature* armature = star->getArmature()) armature->getAnimation()->playWithIndex(0);
-}
-
-bool TownScenery::isFireflyDue(int32_t lastFireflyTime) {
-  return isSpawnDue(lastFireflyTime, getCurrentTime(), Firefly::SPAWN_INTERVAL_MS);
-}
-
-void TownScenery::addFirefly(engine::Node* layer, int32_t& lastFireflyTime) {
-  if (Firefly* firefly = Firefly::createFirefly()) layer->addChild(firefly, FIREFLY_Z);
-  lastFireflyTime = getCurrentTime();
 }

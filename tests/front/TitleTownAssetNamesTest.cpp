@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/validate/AssetValidator.h"
 #include "front/CoverScene.h"
+#include "front/NightSceneryLayer.h"
 #include "front/NpcHero.h"
 #include "front/OpeningEffect.h"
 #include "front/PlayerScene.h"
@@ -39,7 +40,7 @@ TEST(TitleTownAssetNames, EveryNameTheTitleTownAndFiguresUseIsInTheContent) {
   for (size_t i = 0; i < weaponImage20b.size(); ++i) validator.requireFile(weaponImage20b[i]);
   for (const char* picture : PlayerScene::PICTURES) validator.requireFile(picture);
   // The night decor of the town map carries the stars.
-  for (int tag : TownScenery::STAR_TAGS) validator.requireDecorNode("map0002.json", tag, true);
+  for (int tag : NightSceneryLayer::STAR_TAGS) validator.requireDecorNode("map0002.json", tag, true);
   std::vector<std::string> problems = validator.validate();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
