@@ -11,18 +11,20 @@
 namespace engine {
 namespace {
 
-// Where a tile's picture sits in its tileset image (pixels, origin top-left).
+// Where a tile's picture sits in its tileset image (pixels, origin top-left). Worked out in
+// floating point: the sizes come from the file and their int sums and products may overflow.
 Rect tileSource(const TmxTileset& tileset, uint32_t localId, float imageWidth) {
-  int columns = tileset.columns;
-  if (columns <= 0) {
-    columns = static_cast<int>((imageWidth - 2.0f * tileset.margin + tileset.spacing) / (tileset.tileWidth + tileset.spacing));
+  const double stepX = static_cast<double>(tileset.tileWidth) + tileset.spacing;
+  const double stepY = static_cast<double>(tileset.tileHeight) + tileset.spacing;
+  uint32_t columns = tileset.columns > 0 ? static_cast<uint32_t>(tileset.columns) : 0;
+  if (columns == 0) {
+    const double fit = (imageWidth - 2.0 * tileset.margin + tileset.spacing) / stepX;
+    columns = fit >= 1 ? static_cast<uint32_t>(std::min(fit, 4294967295.0)) : 1;
   }
-  columns = std::max(columns, 1);
-  const float x = static_cast<float>(tileset.margin + static_cast<int>(localId % static_cast<uint32_t>(columns)) *
-                                                          (tileset.tileWidth + tileset.spacing));
-  const float y = static_cast<float>(tileset.margin + static_cast<int>(localId / static_cast<uint32_t>(columns)) *
-                                                          (tileset.tileHeight + tileset.spacing));
-  return Rect(x, y, static_cast<float>(tileset.tileWidth), static_cast<float>(tileset.tileHeight));
+  const double x = tileset.margin + static_cast<double>(localId % columns) * stepX;
+  const double y = tileset.margin + static_cast<double>(localId / columns) * stepY;
+  return Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(tileset.tileWidth),
+              static_cast<float>(tileset.tileHeight));
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ bool TMXLayer::initWithMap(std::shared_ptr<const TmxMapData> map, size_t layerIn
   setCascadeColorEnabled(true);
   setVisible(data.visible);
   setOpacity(static_cast<uint8_t>(std::lround(data.opacity * 255)));
-  setContentSize(Size(static_cast<float>(data.width * map_->tileWidth), static_cast<float>(data.height * map_->tileHeight)));
+  setContentSize(Size(static_cast<float>(data.width) * static_cast<float>(map_->tileWidth),
+                      static_cast<float>(data.height) * static_cast<float>(map_->tileHeight)));
 
   // Tilesets whose picture is missing are reported once and draw nothing; the gids still answer.
   std::map<const TmxTileset*, bool> usable;
@@ -66,7 +69,8 @@ bool TMXLayer::initWithMap(std::shared_ptr<const TmxMapData> map, size_t layerIn
       if (!tile) continue;
       tile->setTextureRect(tileSource(*tileset, gid - static_cast<uint32_t>(tileset->firstGid), tile->getTexture()->getContentSize().width));
       tile->setAnchorPoint(Vec2());
-      tile->setPosition(static_cast<float>(x * map_->tileWidth), static_cast<float>((data.height - 1 - y) * map_->tileHeight));
+      tile->setPosition(static_cast<float>(x) * static_cast<float>(map_->tileWidth),
+                        static_cast<float>(data.height - 1 - y) * static_cast<float>(map_->tileHeight));
       addChild(tile);
       ++tileSprites_;
     }

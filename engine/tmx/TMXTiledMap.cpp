@@ -15,7 +15,9 @@ bool TMXTiledMap::initWithFile(const std::string& file) {
   map_ = std::make_shared<const TmxMapData>(std::move(*data));
   setCascadeOpacityEnabled(true);
   setCascadeColorEnabled(true);
-  setContentSize(Size(static_cast<float>(map_->width * map_->tileWidth), static_cast<float>(map_->height * map_->tileHeight)));
+  // In floating point: the file's sizes may multiply past an int.
+  setContentSize(Size(static_cast<float>(map_->width) * static_cast<float>(map_->tileWidth),
+                      static_cast<float>(map_->height) * static_cast<float>(map_->tileHeight)));
   for (size_t i = 0; i < map_->layers.size(); ++i) {
     TMXLayer* layer = TMXLayer::create(map_, i);
     if (!layer) return false;

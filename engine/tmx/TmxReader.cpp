@@ -167,8 +167,8 @@ class TmxParse {
     if (tileset.imageWidth <= 0 || tileset.imageHeight <= 0) return;
     long long usableW = static_cast<long long>(tileset.imageWidth) - 2LL * tileset.margin + tileset.spacing;
     long long usableH = static_cast<long long>(tileset.imageHeight) - 2LL * tileset.margin + tileset.spacing;
-    long long columns = usableW > 0 ? usableW / (tileset.tileWidth + tileset.spacing) : 0;
-    long long rows = usableH > 0 ? usableH / (tileset.tileHeight + tileset.spacing) : 0;
+    long long columns = usableW > 0 ? usableW / (static_cast<long long>(tileset.tileWidth) + tileset.spacing) : 0;
+    long long rows = usableH > 0 ? usableH / (static_cast<long long>(tileset.tileHeight) + tileset.spacing) : 0;
     if (tileset.columns == 0) tileset.columns = static_cast<int>(columns);
     if (tileset.tileCount < 0) tileset.tileCount = static_cast<int>(std::min(columns * rows, 1LL << 30));
   }

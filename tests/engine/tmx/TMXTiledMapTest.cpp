@@ -117,3 +117,35 @@ TEST_F(TMXTiledMapTest, MapsWithoutTheirPicturesStillAnswer) {
   EXPECT_EQ(TMXTiledMap::create("no_such_map.tmx"), nullptr);
   EXPECT_TRUE(logs.contains("no_such_map.tmx: file not found"));
 }
+
+TEST_F(TMXTiledMapTest, HugeSizesFromTheFileDoNotOverflow) {
+  // The map's and the tileset's pixel sizes were multiplied and added as ints: a large tile size
+  // overflowed (undefined behaviour; a sanitised build stopped) while sizing the map, placing its
+  // tiles or cutting them from the tileset.
+  auto mapText = [](int width, int tileWidth, const std::string& tileset) {
+    std::string csv;
+    for (int i = 0; i < width; ++i) csv += i + 1 < width ? "0," : "1";
+    return "<map orientation=\"orthogonal\" width=\"" + std::to_string(width) + "\" height=\"1\" tilewidth=\"" +
+           std::to_string(tileWidth) + "\" tileheight=\"8\">" + tileset +
+           "<layer name=\"base\" width=\"" + std::to_string(width) + "\" height=\"1\"><data encoding=\"csv\">" + csv +
+           "</data></layer></map>";
+  };
+  dir_.write("wide.tmx", mapText(3000, 1000000,
+                                 "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"8\">"
+                                 "<image source=\"room_tiles.png\" width=\"64\" height=\"32\"/></tileset>"));
+  TMXTiledMap* wide = TMXTiledMap::create("wide.tmx");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_FLOAT_EQ(wide->getContentSize().width, 3e9f);
+  EXPECT_FLOAT_EQ(wide->getLayer("base")->getContentSize().width, 3e9f);
+  EXPECT_NE(tileAt(wide->getLayer("base"), 2999.0f * 1e6f, 0), nullptr);
+
+  dir_.write("giant_tiles.tmx", mapText(2, 16,
+                                        "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"2147483647\" tileheight=\"8\" "
+                                        "spacing=\"1\" tilecount=\"1\"><image source=\"room_tiles.png\" width=\"64\" "
+                                        "height=\"32\"/></tileset>"));
+  TMXTiledMap* giant = TMXTiledMap::create("giant_tiles.tmx");
+  ASSERT_NE(giant, nullptr);
+  Sprite* tile = tileAt(giant->getLayer("base"), 16, 0);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->getTextureRect(), Rect(0, 0, 2147483647.0f, 8));
+}
