@@ -25,17 +25,18 @@ AtlasLabel* AtlasLabel::create(const std::string& text, const std::string& strip
 
 void AtlasLabel::setString(const std::string& text) {
   text_ = text;
-  setContentSize(Size(static_cast<float>(cellWidth_ * static_cast<int>(text_.size())), static_cast<float>(cellHeight_)));
+  setContentSize(Size(static_cast<float>(cellWidth_) * static_cast<float>(text_.size()), static_cast<float>(cellHeight_)));
 }
 
 std::vector<AtlasLabel::Glyph> AtlasLabel::getGlyphs() const {
   std::vector<Glyph> glyphs;
-  int columns = texture_->getPixelsWide() / cellWidth_;
-  int rows = texture_->getPixelsHigh() / cellHeight_;
+  // Wide: a large strip of small cells holds more cells than an int counts.
+  const long long columns = texture_->getPixelsWide() / cellWidth_;
+  const long long rows = texture_->getPixelsHigh() / cellHeight_;
   for (size_t i = 0; i < text_.size(); ++i) {
     Glyph glyph;
-    glyph.origin = Vec2(static_cast<float>(cellWidth_ * static_cast<int>(i)), 0);
-    int index = static_cast<unsigned char>(text_[i]) - static_cast<unsigned char>(firstChar_);
+    glyph.origin = Vec2(static_cast<float>(cellWidth_) * static_cast<float>(i), 0);
+    const long long index = static_cast<unsigned char>(text_[i]) - static_cast<unsigned char>(firstChar_);
     if (index >= 0 && columns > 0 && index < columns * rows) {
       glyph.source = Rect(static_cast<float>(index % columns * cellWidth_), static_cast<float>(index / columns * cellHeight_),
                           static_cast<float>(cellWidth_), static_cast<float>(cellHeight_));

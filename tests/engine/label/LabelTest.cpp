@@ -65,6 +65,18 @@ TEST_F(LabelTest, DigitStripCellsCountFromTheFirstCharacter) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+TEST_F(LabelTest, DigitStripOfMoreCellsThanAnIntCountsKeepsItsGlyphs) {
+  // Cells were counted as columns * rows in an int: a 65535 x 65535 strip of 1 x 1 cells
+  // overflowed it (undefined behaviour; a sanitised build stopped).
+  dir.write("vast.jpg", testsupport::jpegHeader(65535, 65535));
+  AtlasLabel* label = AtlasLabel::create("0A", "vast.jpg", 1, 1, '0');
+  ASSERT_TRUE(label);
+  std::vector<AtlasLabel::Glyph> glyphs = label->getGlyphs();
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0].source, Rect(0, 0, 1, 1));
+  EXPECT_EQ(glyphs[1].source, Rect('A' - '0', 0, 1, 1));
+}
+
 TEST_F(LabelTest, BitmapFontLabelLaysGlyphsOutFromTheFntFile) {
   BitmapFontLabel* label = BitmapFontLabel::create("AB\nA?", "u0202.fnt");
   ASSERT_TRUE(label);
