@@ -33,6 +33,15 @@ TEST_F(GemMenuLayerTest, ShowsTheAmountsHeldAndIsTheCurrentBarWhileItLives) {
   EXPECT_EQ(GemMenuLayer::shareGemMenuLayer(), nullptr);
 }
 
+// Until their entrance the buttons are not shown where they will settle.
+TEST_F(GemMenuLayerTest, ButtonsStayHiddenUntilTheirEntrance) {
+  GemMenuLayer* bar = openBar();
+  step(5);
+  for (const char* name : GemMenuButtons) EXPECT_FALSE(widget(bar, name)->isVisible()) << name;
+  step();
+  for (const char* name : GemMenuButtons) EXPECT_TRUE(widget(bar, name)->isVisible()) << name;
+}
+
 struct CurrencyChange {
   bool diamonds;
   int held;

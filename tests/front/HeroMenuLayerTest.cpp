@@ -80,12 +80,14 @@ TEST_F(HeroMenuLayerTest, SetUpHangsTheHiddenCoverAndEntersTheUnfoldButtonAfterA
   EXPECT_FALSE(menu->getIsShow());
   EXPECT_EQ(menu->getWindowState(), SIDE_MENU_HERO_PACK);
 
-  // Until the entrance the unfold button has no handler.
+  // Until the entrance the unfold button is neither shown nor handled.
+  EXPECT_FALSE(unfoldButton(menu)->isVisible());
   tapWidget(unfoldButton(menu));
   EXPECT_EQ(soundsPlayed(), 0u);
   EXPECT_FALSE(menu->getIsShow());
 
   step(6);
+  EXPECT_TRUE(unfoldButton(menu)->isVisible());
   EXPECT_EQ(unfoldButton(menu)->getOpacity(), 0);
   EXPECT_EQ(unfoldButton(menu)->getPosition(), engine::Vec2(UNFOLD_X + 80, 460));
   stepSeconds(0.4);

@@ -60,6 +60,18 @@ TEST_F(SystemButtonMenuLayerTest, RevealsOneButtonEveryTenthShowingOnlyTheWorldM
   EXPECT_EQ(barButton(bar, 3)->getOpacity(), 255);
 }
 
+// No button stands at its place before its reveal: the five never shown do not flash up, and
+// the two shown appear only as they start to rise.
+TEST_F(SystemButtonMenuLayerTest, ButtonsStayHiddenUntilTheirReveal) {
+  SystemButtonMenuLayer* bar = openBar();
+  for (int tick = 0; tick < SystemButtonMenuLayer::BUTTON_COUNT; ++tick) {
+    for (int index = tick; index < SystemButtonMenuLayer::BUTTON_COUNT; ++index) {
+      EXPECT_FALSE(barButton(bar, index)->isVisible()) << "button " << index << " before tick " << tick + 1;
+    }
+    step(6);
+  }
+}
+
 TEST_F(SystemButtonMenuLayerTest, EachButtonRisesFromBelowOvershootsAndDropsBack) {
   SystemButtonMenuLayer* bar = openBar();
   engine::Widget* worldMap = barButton(bar, 3);

@@ -15,9 +15,12 @@ MENU_BAR_PICTURES = ["u00_locked.png", "u00_locked.png", "u00_locked.png", "u00_
                      "u00_locked.png", "u00_draw.png", "u00_locked.png"]
 
 
+# Buttons that make an entrance start hidden: the entrance shows them (or, on the menu bar, only the
+# two it keeps), so none stands at its place before it has risen into it.
+
 def menu_bar():
     buttons = [button("Button_%d" % i, MENU_BAR_TAGS[i], (200 + 88 * i, 50), MENU_BAR_PICTURES[i],
-                      (150, 150)) for i in range(7)]
+                      (150, 150), visible=False) for i in range(7)]
     return root(buttons)
 
 
@@ -29,8 +32,8 @@ def currency_bar():
         image("Image_3", (312, 452), "u01_gold_icon.png", (28, 28)),
         atlas("atlasLabel_0", (182, 452), "0", "u01_digits.png", (14, 20)),
         atlas("atlasLabel_1", (382, 452), "0", "u01_digits.png", (14, 20)),
-        button("Button_0", 0, (262, 452), "u01_diamond_add.png", (64, 64)),
-        button("Button_1", 3, (462, 452), "u01_gold_add.png", (64, 64)),
+        button("Button_0", 0, (262, 452), "u01_diamond_add.png", (64, 64), visible=False),
+        button("Button_1", 3, (462, 452), "u01_gold_add.png", (64, 64), visible=False),
     ])
 
 
@@ -43,7 +46,7 @@ def side_menu():
     # the fold logic tells "on screen" from "parked" by that.
     children = [
         image("Image_0", (752, 222), "u02_panel.png", (160, 560), scale=0.5, visible=False),
-        button("Button_0", 0, (752, 400), "u02_unfold.png", (120, 120)),
+        button("Button_0", 0, (752, 400), "u02_unfold.png", (120, 120), visible=False),
         button("Button_1", 3, (752, 400), "u02_fold.png", (120, 120), visible=False),
     ]
     for index, (name, tag, picture) in enumerate(SIDE_MENU_WINDOWS):
