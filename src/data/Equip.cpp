@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/DataBase.h"
+#include "data/EquipEffectId.h"
 #include "data/EquipLoad.h"
 #include "data/GameData.h"
 #include "data/RecordLookup.h"
@@ -24,21 +25,24 @@ constexpr std::array<int StatBonus::*, 12> RECORD_STAT = {
 // Record "effect" values: no bonus, or an id rolled between "minValue" and "maxValue".
 constexpr int EFFECT_NONE = 0;
 constexpr int EFFECT_ROLLED = 1;
+// Combat effects that the fighters read: 11..16 take the roll as it is, 17 fifty times it.
+constexpr int LAST_PLAIN_COMBAT_EFFECT = 16;
+constexpr int COMBAT_EFFECT_FIFTYFOLD = 17;
 
 // The bonus value of an effect id from the roll v of its "weaponEffect.json" row and the piece's
 // "useLevel" u. Ids without a rule leave the value as it was (changed stays false).
 int64_t effectValueFor(int effectId, int64_t u, int64_t v, bool& changed) {
   changed = true;
-  if (effectId >= 2 && effectId <= 5) return u * v / 10 + u / 2;
-  if (effectId == 6) {
+  if (effectId >= EQUIP_EFFECT_POW && effectId <= EQUIP_EFFECT_LUK) return u * v / 10 + u / 2;
+  if (effectId == EQUIP_EFFECT_MAX_HP) {
     // 100 × v × v can pass the 32-bit range for a large table value; the roll stays within it.
     int hi = StatMath::saturate(100 * v * v);
     return (u / 20 + 1) * int64_t{getRandom(100, hi)};
   }
-  if (effectId == 7 || effectId == 18) return 10 * v;
-  if (effectId == 17) return 50 * v;
-  if (effectId == 19) return 20 * v;
-  if (effectId >= 8 && effectId <= 16) return v;
+  if (effectId == EQUIP_EFFECT_MAX_MP || effectId == EQUIP_EFFECT_GOLD_BONUS) return 10 * v;
+  if (effectId == COMBAT_EFFECT_FIFTYFOLD) return 50 * v;
+  if (effectId == EQUIP_EFFECT_EXP_BONUS) return 20 * v;
+  if (effectId >= EQUIP_EFFECT_DMG && effectId <= LAST_PLAIN_COMBAT_EFFECT) return v;
   changed = false;
   return 0;
 }

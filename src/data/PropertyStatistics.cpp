@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/Equip.h"
+#include "data/EquipEffectId.h"
 #include "data/GameData.h"
 #include "data/Gem.h"
 #include "data/Property.h"
@@ -28,17 +29,6 @@ constexpr size_t LAST_PASSIVE = 11;
 // Share of the maximum that a potion and a pick-up restore, in percent.
 constexpr int64_t ITEM_REFILL_PERCENT = 50;
 constexpr int64_t POINT_REFILL_PERCENT = 3;
-
-// Bonus effect ids of equipment pieces that the statistics count.
-constexpr int EFFECT_POW = 2;
-constexpr int EFFECT_DEX = 3;
-constexpr int EFFECT_WIS = 4;
-constexpr int EFFECT_LUK = 5;
-constexpr int EFFECT_MAX_HP = 6;
-constexpr int EFFECT_MAX_MP = 7;
-constexpr int EFFECT_DMG = 8;
-constexpr int EFFECT_MDMG = 9;
-constexpr int EFFECT_CRIT_ADD = 10;
 
 float asFloat(int64_t value) { return static_cast<float>(value); }
 
@@ -119,7 +109,7 @@ void Property::updatePow() {
     pow_ = 0;
     return;
   }
-  double value = attributeSum(record_->initPow, record_->powGrow, equipTerm(&Equip::getPow), EFFECT_POW,
+  double value = attributeSum(record_->initPow, record_->powGrow, equipTerm(&Equip::getPow), EQUIP_EFFECT_POW,
                               skillTerm(&Skill::getPow), gemTerm(&Gem::getPow));
   engine::log("111 currentpow = %d", StatMath::truncateCap(value, StatMath::NO_CAP));
   pow_ = StatMath::truncateCap(value, ATTRIBUTE_CAP);
@@ -128,21 +118,24 @@ void Property::updatePow() {
 
 void Property::updateDex() {
   dex_ = record_ ? StatMath::truncateCap(attributeSum(record_->initDex, record_->dexGrow, equipTerm(&Equip::getDex),
-                                                      EFFECT_DEX, skillTerm(&Skill::getDex), gemTerm(&Gem::getDex)),
+                                                      EQUIP_EFFECT_DEX, skillTerm(&Skill::getDex),
+                                                      gemTerm(&Gem::getDex)),
                                          ATTRIBUTE_CAP)
                  : 0;
 }
 
 void Property::updateWis() {
   wis_ = record_ ? StatMath::truncateCap(attributeSum(record_->initWis, record_->wisGrow, equipTerm(&Equip::getWis),
-                                                      EFFECT_WIS, skillTerm(&Skill::getWis), gemTerm(&Gem::getWis)),
+                                                      EQUIP_EFFECT_WIS, skillTerm(&Skill::getWis),
+                                                      gemTerm(&Gem::getWis)),
                                          ATTRIBUTE_CAP)
                  : 0;
 }
 
 void Property::updateLuk() {
   luk_ = record_ ? StatMath::truncateCap(attributeSum(record_->initLuk, record_->lukGrow, equipTerm(&Equip::getLuk),
-                                                      EFFECT_LUK, skillTerm(&Skill::getLuk), gemTerm(&Gem::getLuk)),
+                                                      EQUIP_EFFECT_LUK, skillTerm(&Skill::getLuk),
+                                                      gemTerm(&Gem::getLuk)),
                                          ATTRIBUTE_CAP)
                  : 0;
 }
@@ -152,14 +145,14 @@ void Property::updateLuk() {
 int Property::whenBound(int value) const { return record_ ? value : 0; }
 
 void Property::updateDmg() {
-  dmg_ = whenBound(StatMath::cap(equipTerm(&Equip::getDmg) + effectTerm(EFFECT_DMG) + gemTerm(&Gem::getDmg) +
-                                     skillTerm(&Skill::getDmg) + BASE_DAMAGE_PERCENT,
+  dmg_ = whenBound(StatMath::cap(equipTerm(&Equip::getDmg) + effectTerm(EQUIP_EFFECT_DMG) +
+                                     gemTerm(&Gem::getDmg) + skillTerm(&Skill::getDmg) + BASE_DAMAGE_PERCENT,
                                  DAMAGE_CAP));
 }
 
 void Property::updateMDmg() {
-  mDmg_ = whenBound(StatMath::cap(equipTerm(&Equip::getMDmg) + effectTerm(EFFECT_MDMG) + gemTerm(&Gem::getMDmg) +
-                                      skillTerm(&Skill::getMDmg) + BASE_DAMAGE_PERCENT,
+  mDmg_ = whenBound(StatMath::cap(equipTerm(&Equip::getMDmg) + effectTerm(EQUIP_EFFECT_MDMG) +
+                                      gemTerm(&Gem::getMDmg) + skillTerm(&Skill::getMDmg) + BASE_DAMAGE_PERCENT,
                                   DAMAGE_CAP));
 }
 
@@ -179,8 +172,8 @@ void Property::updateMAtk() {
 void Property::updateCrit() { crit_ = whenBound(StatMath::cap(skillTerm(&Skill::getCrit) + BASE_CRIT, PERCENT_CAP)); }
 
 void Property::updateCritAdd() {
-  critAdd_ = whenBound(StatMath::cap(skillTerm(&Skill::getCritAdd) + effectTerm(EFFECT_CRIT_ADD) + BASE_CRIT_ADD,
-                                     CRIT_ADD_CAP));
+  critAdd_ = whenBound(
+      StatMath::cap(skillTerm(&Skill::getCritAdd) + effectTerm(EQUIP_EFFECT_CRIT_ADD) + BASE_CRIT_ADD, CRIT_ADD_CAP));
 }
 
 void Property::updateIgnore() { ignore_ = whenBound(StatMath::cap(skillTerm(&Skill::getIgnore), PERCENT_CAP)); }
@@ -230,8 +223,8 @@ void Property::initHp() {
   // The level product is an integer; the star factor is formed first, in single precision.
   int64_t levelGrowth = int64_t{level_} * record_->hpGrow;
   float starFactor = 0.8f + 0.2f * static_cast<float>(starLevel_);
-  float value = asFloat(record_->initHp) + asFloat(levelGrowth) * starFactor + asFloat(effectTerm(EFFECT_MAX_HP)) +
-                asFloat(skillTerm(&Skill::getMaxHp));
+  float value = asFloat(record_->initHp) + asFloat(levelGrowth) * starFactor +
+                asFloat(effectTerm(EQUIP_EFFECT_MAX_HP)) + asFloat(skillTerm(&Skill::getMaxHp));
   maxHp_ = StatMath::truncateCap(value, ATTACK_CAP);
   currentHp_ = maxHp_;
 }
@@ -241,7 +234,8 @@ void Property::initMp() {
     maxMp_ = currentMp_ = 0;
     return;
   }
-  maxMp_ = StatMath::cap(int64_t{record_->initMp} + effectTerm(EFFECT_MAX_MP) + skillTerm(&Skill::getMaxMp), DAMAGE_CAP);
+  maxMp_ = StatMath::cap(int64_t{record_->initMp} + effectTerm(EQUIP_EFFECT_MAX_MP) + skillTerm(&Skill::getMaxMp),
+                         DAMAGE_CAP);
   currentMp_ = maxMp_;
 }
 
