@@ -28,6 +28,12 @@ class BraceScanner {
     return rows;
   }
 
+  // One brace group of Values integers, such as {210,211,212,213}.
+  template <size_t Values>
+  static std::array<int, Values> readGroup(std::string_view text) {
+    return readRows<Values>(text, 1).front();
+  }
+
   // Number of '{' in text.
   static int countGroups(std::string_view text);
   // Number of '{' whose following text does not read as -1 (the -1 groups mark "no entry").

@@ -1,6 +1,7 @@
 #include "data/Drop.h"
 
 #include "data/DropLoad.h"
+#include "data/RecordLookup.h"
 #include "data/SharedHelpers.h"
 #include "engine/platform/Log.h"
 
@@ -11,14 +12,13 @@ const DropConfig NO_DROP{};
 }  // namespace
 
 bool Drop::dropInit(int id) {
-  for (const auto& record : *DropLoad::getInstance()) {
-    if (record->id == id) {
-      record_ = record.get();
-      return true;
-    }
+  const DropBase* record = findRecordById(*DropLoad::getInstance(), id);
+  if (!record) {
+    engine::logWarning("drop.json has no table %d", id);
+    return false;
   }
-  engine::logWarning("drop.json has no table %d", id);
-  return false;
+  record_ = record;
+  return true;
 }
 
 int Drop::getDropID() const { return record_ ? record_->id : 0; }

@@ -5,12 +5,6 @@
 
 namespace {
 
-template <size_t N>
-void readFixedGroup(std::array<int, N>& out, const std::string& text) {
-  std::vector<int> values = BraceScanner::readGroups(text, 1, static_cast<int>(N));
-  for (size_t i = 0; i < N; ++i) out[i] = values[i];
-}
-
 // A room list is one brace group of R values, one per room.
 std::vector<int> readRoomList(const DungeonsBase& record, const std::string& text) {
   return BraceScanner::readGroups(text, 1, record.room);
@@ -27,10 +21,12 @@ DungeonsLoad* DungeonsLoad::getInstance() {
 
 bool DungeonsLoad::loadJson() { return loadTable(&DungeonsLoad::readRow); }
 
-void DungeonsLoad::getDropID(DungeonsBase& record, const std::string& text) { readFixedGroup(record.dropID, text); }
+void DungeonsLoad::getDropID(DungeonsBase& record, const std::string& text) {
+  record.dropID = BraceScanner::readGroup<4>(text);
+}
 
 void DungeonsLoad::getIsBoxProbability(DungeonsBase& record, const std::string& text) {
-  readFixedGroup(record.isBoxProbability, text);
+  record.isBoxProbability = BraceScanner::readGroup<4>(text);
 }
 
 void DungeonsLoad::getRoomMapArray(DungeonsBase& record, const std::string& text) {
@@ -60,10 +56,12 @@ void DungeonsLoad::getEnemyConfig(DungeonsBase& record, const std::string& text)
   }
 }
 
-void DungeonsLoad::getBossConfig(DungeonsBase& record, const std::string& text) { readFixedGroup(record.bossConfig, text); }
+void DungeonsLoad::getBossConfig(DungeonsBase& record, const std::string& text) {
+  record.bossConfig = BraceScanner::readGroup<3>(text);
+}
 
 void DungeonsLoad::getRareBossConfig(DungeonsBase& record, const std::string& text) {
-  readFixedGroup(record.rareBossConfig, text);
+  record.rareBossConfig = BraceScanner::readGroup<3>(text);
 }
 
 bool DungeonsLoad::readRow(TableRow& row, DungeonsBase& record) {

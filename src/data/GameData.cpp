@@ -360,17 +360,8 @@ bool GameData::removeEquip(int equipId, int markID) {
   }
   const int removedMark = equipList.at(static_cast<size_t>(found))->getMarkID();
   equipList.erase(static_cast<size_t>(found));
-  if (Value* pieces = SaveAccess::gameDataArray("equipVector")) {
-    for (SizeType i = 0; i < pieces->Size(); ++i) {
-      int id = 0;
-      int mark = 0;
-      const Value& entry = (*pieces)[i];
-      if (SaveAccess::readInt(entry, "ID", id) && SaveAccess::readInt(entry, "markID", mark) && id == equipId &&
-          mark == removedMark) {
-        pieces->Erase(pieces->Begin() + i);
-        break;
-      }
-    }
+  if (Value* entry = SaveAccess::equipEntry(equipId, removedMark)) {
+    SaveAccess::gameDataArray("equipVector")->Erase(entry);
   }
   DataBase::getInstance()->upDataDB();
   return true;

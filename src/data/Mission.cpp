@@ -39,8 +39,7 @@ void Mission::getGainItem(const std::string& text) {
     gainItemArray = {0, 0, 0};
     return;
   }
-  std::vector<int> values = BraceScanner::readGroups(text, 1, 3);
-  for (size_t i = 0; i < gainItemArray.size(); ++i) gainItemArray[i] = i < values.size() ? values[i] : 0;
+  gainItemArray = BraceScanner::readGroup<3>(text);
 }
 
 const Property* Mission::controlledHero() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/GameData.h"
 #include "data/SaveKeys.h"
 #include "engine/platform/Log.h"
 
@@ -202,8 +203,8 @@ std::string SaveShape::findProblem(const Value& root) {
 
 void SaveShape::clampRanges(Value& root, std::optional<int> missionCount) {
   Value& gamedata = root["gamedata"];
-  clampMember(gamedata, "currentDiamond", 0, CURRENCY_MAX, "gamedata");
-  clampMember(gamedata, "currentGold", 0, CURRENCY_MAX, "gamedata");
+  clampMember(gamedata, "currentDiamond", 0, GameData::CURRENCY_MAX, "gamedata");
+  clampMember(gamedata, "currentGold", 0, GameData::CURRENCY_MAX, "gamedata");
   // Without the mission table only a negative position is known to be wrong.
   int lastMission = missionCount ? std::max(*missionCount - 1, 0) : INT_MAX_VALUE;
   clampMember(gamedata, "showMissionId", 0, lastMission, "gamedata");

@@ -18,7 +18,4 @@ class SaveShape {
   // the layout. missionCount is the size of the mission table when it is known: the shown
   // mission is a position in that table.
   static void clampRanges(rapidjson::Value& root, std::optional<int> missionCount);
-
-  // Highest currency amount the game keeps.
-  static constexpr int CURRENCY_MAX = 999999999;
 };

@@ -1,7 +1,5 @@
 #include "data/TownDataStartup.h"
 
-#include <optional>
-
 #include "data/BossLoad.h"
 #include "data/ChipLoad.h"
 #include "data/DataBase.h"
@@ -63,8 +61,7 @@ bool TownDataStartup::run() {
     // The title screen reads the save first; a town reached without it must not play on an
     // empty document, whose changes would never reach the file.
     engine::logWarning("the town was entered before the save was read; reading it now");
-    MissionLoad* missions = MissionLoad::getInstance();
-    save->initDB(missions->isLoaded() ? std::optional<int>(static_cast<int>(missions->size())) : std::nullopt);
+    save->initDB();
   }
 
   Global* global = Global::getInstance();

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
+#include <optional>
 
+#include "data/DataTestSupport.h"
 #include "data/DropLoad.h"
 #include "data/DungeonsLoad.h"
 #include "data/WorldMapLoad.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "support/TempDir.h"
 
@@ -40,11 +40,10 @@ class StageTablesFixture : public ::testing::Test {
   ])";
 
   void SetUp() override {
-    previousRoot_ = engine::FileUtils::getInstance().getAssetRoot();
     assets_.write("data/dungeons.json", DUNGEONS);
     assets_.write("data/drop.json", DROPS);
     assets_.write("data/worldmap.json", WORLD_MAP);
-    engine::FileUtils::getInstance().setAssetRoot(assets_.path());
+    assetRoot_.emplace(assets_.path());
     unload();
     ASSERT_TRUE(DungeonsLoad::getInstance()->loadJson());
     ASSERT_TRUE(DropLoad::getInstance()->loadJson());
@@ -55,11 +54,7 @@ class StageTablesFixture : public ::testing::Test {
   void TearDown() override {
     engine::Platform::setRandom(nullptr);
     unload();
-    if (previousRoot_.empty()) {
-      engine::FileUtils::getInstance().clearSearchPaths();
-    } else {
-      engine::FileUtils::getInstance().setAssetRoot(previousRoot_);
-    }
+    assetRoot_.reset();
   }
 
   // The next draws of the random source, in order.
@@ -77,5 +72,5 @@ class StageTablesFixture : public ::testing::Test {
   }
 
   testsupport::TempDir assets_;
-  std::string previousRoot_;
+  std::optional<datatest::AssetRootScope> assetRoot_;
 };
