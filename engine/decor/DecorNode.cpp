@@ -37,12 +37,12 @@ bool DecorNode::initWithDesc(const DecorDesc& desc) {
   setCascadeColorEnabled(true);
   if (!desc.sprite.empty()) {
     sprite_ = Sprite::create(desc.sprite);  // a missing picture is logged; the node stays
-    if (sprite_) addChild(sprite_, -1);
+    if (sprite_) addChild(sprite_.get(), -1);
   }
   if (desc.hasArmature) {
     armature_ = Armature::create(desc.armature.name);
     if (!armature_) return false;
-    addChild(armature_);
+    addChild(armature_.get());
     if (desc.armature.play >= 0 && !armature_->getAnimation()->playWithIndex(desc.armature.play)) return false;
   }
   for (const DecorDesc& childDesc : desc.children) {

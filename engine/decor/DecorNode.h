@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/armature/Armature.h"
+#include "engine/base/RefPtr.h"
 #include "engine/decor/DecorDesc.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -20,16 +21,16 @@ class DecorNode : public Node {
   static DecorNode* create(const DecorDesc& desc);
 
   // Null when the file gave this node no armature.
-  Armature* getArmature() const { return armature_; }
+  Armature* getArmature() const { return armature_.get(); }
   // Null when the file gave this node no picture.
-  Sprite* getSprite() const { return sprite_; }
+  Sprite* getSprite() const { return sprite_.get(); }
 
  private:
   DecorNode() = default;
   bool initWithDesc(const DecorDesc& desc);
 
-  Armature* armature_ = nullptr;  // a child
-  Sprite* sprite_ = nullptr;      // a child
+  RefPtr<Armature> armature_;  // children, held: an outside removal leaves them valid
+  RefPtr<Sprite> sprite_;
 };
 
 }  // namespace engine

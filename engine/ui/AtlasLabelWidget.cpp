@@ -16,7 +16,7 @@ void AtlasLabelWidget::setProperty(const std::string& text, const std::string& s
   first_ = firstChar;
   if (label_) label_->removeFromParent();
   label_ = AtlasLabel::create(text, stripFile, cellWidth, cellHeight, firstChar);
-  if (label_) addChild(label_, -1);
+  if (label_) addChild(label_.get(), -1);
   fitLabel();
 }
 

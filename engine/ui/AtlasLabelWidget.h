@@ -17,7 +17,7 @@ class AtlasLabelWidget : public Widget {
   void setProperty(const std::string& text, const std::string& stripFile, int cellWidth, int cellHeight, char firstChar);
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
-  AtlasLabel* getLabel() const { return label_; }
+  AtlasLabel* getLabel() const { return label_.get(); }
 
  protected:
   AtlasLabelWidget() = default;
@@ -26,7 +26,7 @@ class AtlasLabelWidget : public Widget {
 
  private:
   void fitLabel();
-  AtlasLabel* label_ = nullptr;  // a child
+  RefPtr<AtlasLabel> label_;  // a child, held: an outside removal leaves it valid
   std::string text_;
   std::string strip_;
   int cellWidth_ = 0, cellHeight_ = 0;

@@ -26,7 +26,7 @@ void BitmapLabelWidget::rebuild() {
   label_ = fnt_.empty() ? nullptr : BitmapFontLabel::create(text_, fnt_);
   if (label_) {
     label_->setAnchorPoint(Vec2(0.5f, 0.5f));
-    addChild(label_, -1);
+    addChild(label_.get(), -1);
   }
   setString(text_);
 }

@@ -17,7 +17,7 @@ class BitmapLabelWidget : public Widget {
   const std::string& getFntFile() const { return fnt_; }
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
-  BitmapFontLabel* getLabel() const { return label_; }
+  BitmapFontLabel* getLabel() const { return label_.get(); }
 
  protected:
   BitmapLabelWidget() = default;
@@ -26,7 +26,7 @@ class BitmapLabelWidget : public Widget {
 
  private:
   void rebuild();
-  BitmapFontLabel* label_ = nullptr;  // a child
+  RefPtr<BitmapFontLabel> label_;  // a child, held: an outside removal leaves it valid
   std::string fnt_;
   std::string text_;
 };

@@ -32,7 +32,7 @@ bool Button::init() {
   renderer_->setAnchorPoint(Vec2(0.5f, 0.5f));
   renderer_->setCascadeOpacityEnabled(true);
   renderer_->setCascadeColorEnabled(true);
-  addChild(renderer_, -1);
+  addChild(renderer_.get(), -1);
   return true;
 }
 
@@ -40,9 +40,9 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
   normalFile_ = normal;
   pressedFile_ = pressed.empty() ? normal : pressed;
   disabledFile_ = disabled.empty() ? normal : disabled;
-  normal_ = replacePicture(renderer_, normal_, normalFile_);
-  pressed_ = replacePicture(renderer_, pressed_, pressedFile_);
-  disabled_ = replacePicture(renderer_, disabled_, disabledFile_);
+  normal_ = replacePicture(renderer_.get(), normal_.get(), normalFile_);
+  pressed_ = replacePicture(renderer_.get(), pressed_.get(), pressedFile_);
+  disabled_ = replacePicture(renderer_.get(), disabled_.get(), disabledFile_);
   if (!hasCustomSize() && normal_) adaptContentSize(normal_->getContentSize());
   layoutRenderer();
 }
@@ -53,7 +53,7 @@ void Button::layoutRenderer() {
   const Size size = getContentSize();
   renderer_->setContentSize(size);
   renderer_->setPosition(size.width / 2, size.height / 2);
-  for (Sprite* picture : {normal_, pressed_, disabled_}) {
+  for (Sprite* picture : {normal_.get(), pressed_.get(), disabled_.get()}) {
     if (picture) stretchOver(picture, size);
   }
   if (title_) title_->setPosition(size.width / 2, size.height / 2);
@@ -61,13 +61,13 @@ void Button::layoutRenderer() {
 }
 
 Sprite* Button::getShownPicture() const {
-  if (!bright_) return disabled_;
-  return isHighlighted() ? pressed_ : normal_;
+  if (!bright_) return disabled_.get();
+  return isHighlighted() ? pressed_.get() : normal_.get();
 }
 
 void Button::onPressStateChanged() {
   Sprite* shown = getShownPicture();
-  for (Sprite* picture : {normal_, pressed_, disabled_}) {
+  for (Sprite* picture : {normal_.get(), pressed_.get(), disabled_.get()}) {
     if (picture) picture->setVisible(picture == shown);
   }
   renderer_->setScale(getPressZoom());
@@ -88,10 +88,10 @@ void Button::setBright(bool bright) {
 SystemFontLabel* Button::title() {
   if (!title_) {
     title_ = SystemFontLabel::create("", "", 20);
-    renderer_->addChild(title_, 1);
+    renderer_->addChild(title_.get(), 1);
     layoutRenderer();
   }
-  return title_;
+  return title_.get();
 }
 
 void Button::setTitleText(const std::string& text) { title()->setString(text); }

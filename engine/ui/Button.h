@@ -40,7 +40,7 @@ class Button : public Widget {
   void setTitleColor(const Color3B& color);
 
   // The inner node the press zoom scales; pictures and title hang under it.
-  Node* getRenderer() const { return renderer_; }
+  Node* getRenderer() const { return renderer_.get(); }
   // The picture shown now.
   Sprite* getShownPicture() const;
 
@@ -56,11 +56,12 @@ class Button : public Widget {
   void layoutRenderer();
   SystemFontLabel* title();
 
-  Node* renderer_ = nullptr;  // a child
-  Sprite* normal_ = nullptr;  // children of the renderer
-  Sprite* pressed_ = nullptr;
-  Sprite* disabled_ = nullptr;
-  SystemFontLabel* title_ = nullptr;
+  // Held as well as attached: an outside removal of the children leaves them valid.
+  RefPtr<Node> renderer_;  // a child
+  RefPtr<Sprite> normal_;  // children of the renderer
+  RefPtr<Sprite> pressed_;
+  RefPtr<Sprite> disabled_;
+  RefPtr<SystemFontLabel> title_;
   std::string normalFile_, pressedFile_, disabledFile_;
   bool zoomEnabled_ = true;
   bool bright_ = true;

@@ -18,7 +18,7 @@ void ImageView::loadTexture(const std::string& file) {
   hasRect_ = false;
   if (picture_) picture_->removeFromParent();
   picture_ = file.empty() ? nullptr : Sprite::create(file);
-  if (picture_) addChild(picture_, -1);
+  if (picture_) addChild(picture_.get(), -1);
   fitPicture();
 }
 
@@ -34,7 +34,7 @@ void ImageView::onSizeChanged() { fitPicture(); }
 void ImageView::fitPicture() {
   if (!picture_) return;
   if (!hasCustomSize()) adaptContentSize(picture_->getContentSize());
-  stretchOver(picture_, getContentSize());
+  stretchOver(picture_.get(), getContentSize());
 }
 
 void ImageView::copySpecialProperties(const Widget* source) {

@@ -19,7 +19,7 @@ class ImageView : public Widget {
   const std::string& getFile() const { return file_; }
   // Pixels of the picture, origin top-left as in image files.
   void setTextureRect(const Rect& rect);
-  Sprite* getPicture() const { return picture_; }
+  Sprite* getPicture() const { return picture_.get(); }
 
  protected:
   ImageView() = default;
@@ -30,7 +30,7 @@ class ImageView : public Widget {
  private:
   void fitPicture();
 
-  Sprite* picture_ = nullptr;  // a child
+  RefPtr<Sprite> picture_;  // a child, held: an outside removal leaves it valid
   std::string file_;
   bool hasRect_ = false;
   Rect rect_;

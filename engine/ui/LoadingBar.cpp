@@ -22,7 +22,7 @@ void LoadingBar::loadTexture(const std::string& file) {
   file_ = file;
   if (picture_) picture_->removeFromParent();
   picture_ = file.empty() ? nullptr : Sprite::create(file);
-  if (picture_) addChild(picture_, -1);
+  if (picture_) addChild(picture_.get(), -1);
   fill();
 }
 

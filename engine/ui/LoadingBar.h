@@ -18,7 +18,7 @@ class LoadingBar : public Widget {
   // Clamped to 0..100.
   void setPercent(float percent);
   float getPercent() const { return percent_; }
-  Sprite* getPicture() const { return picture_; }
+  Sprite* getPicture() const { return picture_.get(); }
 
  protected:
   LoadingBar() = default;
@@ -28,7 +28,7 @@ class LoadingBar : public Widget {
 
  private:
   void fill();
-  Sprite* picture_ = nullptr;  // a child
+  RefPtr<Sprite> picture_;  // a child, held: an outside removal leaves it valid
   std::string file_;
   float percent_ = 100;
 };

@@ -19,7 +19,7 @@ Text* Text::create(const std::string& text, const std::string& font, float fontS
 bool Text::init() {
   if (!Widget::init()) return false;
   label_ = SystemFontLabel::create("", "", 20);
-  addChild(label_, -1);
+  addChild(label_.get(), -1);
   fitLabel();
   return true;
 }

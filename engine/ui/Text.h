@@ -22,7 +22,7 @@ class Text : public Widget {
   float getFontSize() const { return label_->getFontSize(); }
   void setTextColor(const Color3B& color);
   const Color3B& getTextColor() const { return label_->getColor(); }
-  SystemFontLabel* getLabel() const { return label_; }
+  SystemFontLabel* getLabel() const { return label_.get(); }
 
  protected:
   Text() = default;
@@ -35,7 +35,7 @@ class Text : public Widget {
 
  private:
   void fitLabel();
-  SystemFontLabel* label_ = nullptr;  // a child
+  RefPtr<SystemFontLabel> label_;  // a child, held: an outside removal leaves it valid
 };
 
 }  // namespace engine

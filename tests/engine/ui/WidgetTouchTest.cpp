@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/AtlasLabelWidget.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetTestFixture.h"
 
 using namespace engine;
@@ -146,6 +152,31 @@ TEST_F(WidgetTouchTest, AButtonHiddenWhileHeldIsCancelledOnRelease) {
     EXPECT_EQ(journal, (std::vector<std::string>{"ok:BEGAN", "ok:MOVED", "ok:CANCELED"}));
     hidden->setVisible(true);
   }
+}
+
+TEST_F(WidgetTouchTest, WidgetsKeepWorkingAfterOutsideCodeRemovesTheirChildren) {
+  // Their inner pictures and labels were plain pointers to children: removing all children of a
+  // button left its press state writing to a freed renderer on the next touch.
+  Button* button = addButton("ok", 100, 100);
+  Text* text = Text::create("gold", "", 20);
+  ImageView* image = ImageView::create("u0120.png");
+  LoadingBar* bar = LoadingBar::create("bar.png", 50);
+  AtlasLabelWidget* digits = AtlasLabelWidget::create();
+  digits->setProperty("12", "u0110.png", 16, 20, '0');
+  for (Widget* widget : std::initializer_list<Widget*>{text, image, bar, digits}) scene()->addChild(widget);
+  for (Widget* widget : std::initializer_list<Widget*>{button, text, image, bar, digits}) widget->removeAllChildren();
+  step();
+  tap(100, 100);
+  EXPECT_EQ(journal, (std::vector<std::string>{"ok:BEGAN", "ok:ENDED"}));
+  button->setTitleText("go");
+  text->setString("silver");
+  EXPECT_EQ(text->getString(), "silver");
+  image->setContentSize(Size(80, 40));
+  EXPECT_FLOAT_EQ(image->getPicture()->getScaleX(), 2);
+  bar->setPercent(25);
+  EXPECT_EQ(bar->getPicture()->getTextureRect().size.width, 50);
+  digits->setString("345");
+  EXPECT_EQ(digits->getLabel()->getString(), "345");
 }
 
 TEST_F(WidgetTouchTest, TouchEnabledPanelSwallowsOverItsAreaOnly) {
