@@ -224,8 +224,10 @@ void BattleReady::touchEvent(engine::Ref* sender, engine::TouchEventType type) {
       CommonUseAction::buttonEndedAction(button, this, &BattleReady::setButtonState, false, PAGE_TAB_SCALE);
       return;
     case TAG_START:
-      // The start acts once: a second release during its animation would start twice.
+      // The start acts once, and the screen takes no other tap on its way to the battle: a
+      // second start would start twice, a cancel would close the screen the battle leaves from.
       button->setTouchEnabled(false);
+      isShow = false;
       deductItem();
       CommonUseAction::buttonEndedAction(button, this, &BattleReady::uiOut, false, START_CANCEL_SCALE);
       return;

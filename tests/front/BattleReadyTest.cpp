@@ -125,6 +125,23 @@ TEST_F(BattleReadyTest, StartRecordsTheChosenItemsOnceAndKeepsThemInTheBag) {
   EXPECT_EQ(GameData::getInstance()->battleItemList.size(), 2u);
 }
 
+TEST_F(BattleReadyTest, CancelAfterStartIsIgnored) {
+  BattleReady* screen = open();
+  tapWidget(screenWidget("Button_1"));
+  EXPECT_FALSE(screen->getShow());
+  engine::Widget* cancel = screenWidget("Button_2");
+  stepSeconds(0.1);
+  tapWidget(cancel);
+  EXPECT_TRUE(cancel->isTouchEnabled());
+  // Only the start's own fade runs: black by 0.65 s, clear again 0.4 s later.
+  stepSeconds(1.2);
+  auto* black = dynamic_cast<engine::LayerColor*>(map_->getHost()->getChildByTag(MENU_TAG_BATTLE_READY_FADE));
+  ASSERT_NE(black, nullptr);
+  EXPECT_EQ(black->getOpacity(), 0);
+  EXPECT_EQ(logs_.count("GameScene is not available"), 1u);
+  EXPECT_EQ(BattleReady::shareBattleReady(), nullptr);
+}
+
 TEST_F(BattleReadyTest, NothingChosenTakesNothing) {
   holdItem(1004, 5);
   GameData::getInstance()->battleItemList.pushBack(Item::create(1005));
