@@ -9,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
+#include "front/BattleReady.h"
 #include "front/GameShop.h"
 #include "front/GameUI.h"
 #include "front/HomeCityScene.h"
@@ -76,11 +77,15 @@ void WorldMapCancel::buttonOut(float) {
 
 void WorldMapCancel::touchEvent(engine::Ref* sender, engine::TouchEventType type) {
   MenuButtonTouch::handle(sender, type, [this](engine::Widget* button) {
-    SelectLevels* panel = SelectLevels::shareSelectLevels();
-    if (panel != nullptr && panel->getIsShow()) {
-      closeStagePanel();
-    } else {
-      leaveForTown(button);
+    // The pre-battle screen hides this button once it is built; while it is still opening
+    // behind its fade the button neither closes the stage panel under it nor leaves the map.
+    if (BattleReady::shareBattleReady() == nullptr) {
+      SelectLevels* panel = SelectLevels::shareSelectLevels();
+      if (panel != nullptr && panel->getIsShow()) {
+        closeStagePanel();
+      } else {
+        leaveForTown(button);
+      }
     }
     MenuButtonTouch::playRelease(button);
   });
@@ -102,6 +107,9 @@ void WorldMapCancel::leaveForTown(engine::Widget* button) {
   if (map == nullptr) return;
   // A second tap during the fade would build the town twice.
   button->setTouchEnabled(false);
+  // A zoom still running would bring the panels back, give the map its taps or open a jump's
+  // stage panel on the way out.
+  map->stopZoom();
   map->uiOut();
   if (engine::Node* picture = map->getChapterPicture()) {
     picture->runAction(engine::Sequence::create(engine::FadeTo::create(PICTURE_FADE_SECONDS, 0),

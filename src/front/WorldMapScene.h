@@ -108,6 +108,10 @@ class WorldMapScene : public engine::Scene {
   void leftMap();
   void rightMap();
 
+  // Stops the chapter zoom where it is, with what it would still call (panels in, flags, taps
+  // on, a jump's stage panel).
+  void stopZoom();
+
   bool getTouchEvent() const { return touchFlag; }
   void setTouchEvent(bool on) { touchFlag = on; }
 
@@ -135,7 +139,6 @@ class WorldMapScene : public engine::Scene {
   void showSelectLevels(WorldMap* stage);
   WorldMap* findStage(int chapter, int stageId) const;
   void endOfZoom();
-  void stopZoom();
 
   std::array<engine::Vector<WorldMap*>, 4> chapterStages;
   std::vector<int> rewardGrade;

@@ -6,6 +6,7 @@
 
 #include "WorldMapFixture.h"
 #include "data/Global.h"
+#include "front/BattleReady.h"
 #include "front/FadeTips.h"
 #include "front/GameShop.h"
 #include "front/GameUI.h"
@@ -111,6 +112,33 @@ TEST_F(WorldMapPanelTest, BackButtonClosesTheStagePanelAndGivesTheMapItsTaps) {
   ASSERT_NE(flagButton(map, 1), nullptr);
   EXPECT_TRUE(flagButton(map, 1)->isTouchEnabled());
   EXPECT_EQ(WorldMapScene::shareWorldMapScene(), map);
+}
+
+TEST_F(WorldMapPanelTest, BackButtonDoesNothingWhileThePreBattleScreenOpens) {
+  WorldMapScene* map = enterPlain();
+  tapFlag(map, 1);
+  tapWidget(SelectLevels::shareSelectLevels()->getRoot()->getChildByTag(SelectLevels::TAG_NEXT));
+  stepSeconds(0.2);
+  tapAndSettle(backButton());
+  stepSeconds(2.5);
+  EXPECT_EQ(director().getRunningScene(), map);
+  EXPECT_FALSE(director().isSceneChangePending() || director().isInTransition());
+  ASSERT_NE(BattleReady::shareBattleReady(), nullptr);
+  EXPECT_TRUE(BattleReady::shareBattleReady()->getShow());
+  EXPECT_EQ(map->getChapterPicture()->getOpacity(), 255);
+}
+
+TEST_F(WorldMapPanelTest, BackButtonDuringAJumpZoomOpensNoStagePanelOnTheWayOut) {
+  WorldMapScene* map = WorldMapScene::createScene(true, 1, 1, 1);
+  director().replaceScene(map, 0);
+  step();
+  stepSeconds(2.0);
+  tapWidget(backButton());
+  stepSeconds(0.9);
+  EXPECT_EQ(SelectLevels::shareSelectLevels(), nullptr);
+  EXPECT_FALSE(map->getTouchEvent());
+  stepSeconds(1.1);
+  EXPECT_NE(dynamic_cast<HomeCityScene*>(director().getRunningScene()), nullptr);
 }
 
 TEST_F(WorldMapPanelTest, BackButtonLeadsToTheTownAfterThePictureFadeAndTheSceneFade) {
