@@ -1,5 +1,6 @@
 #include "front/WorldMapProgress.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "data/DataBase.h"
@@ -28,6 +29,16 @@ WorldMapProgress::Entry WorldMapProgress::entry(int chapter, int difficulty, int
   const auto index = static_cast<rapidjson::SizeType>(stage - 1);
   if (index >= stages.Size() || !SaveAccess::isIntPair(stages[index])) return {};
   return {stages[index][0].GetInt(), stages[index][1].GetInt()};
+}
+
+int WorldMapProgress::ratingKind(int chapter, int difficulty, int stage) {
+  const int stars = entry(chapter, difficulty, stage).stars;
+  const int shown = std::clamp(stars, 0, MAX_STARS);
+  if (shown != stars) {
+    engine::logWarning("myDB.json: stage %d-%d at difficulty %d has %d stars; %d are shown", chapter, stage, difficulty,
+                       stars, shown);
+  }
+  return 7 - shown;
 }
 
 bool WorldMapProgress::canChooseDifficulty(int chapter, int difficulty) {

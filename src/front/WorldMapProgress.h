@@ -14,6 +14,7 @@ class WorldMapProgress {
   static constexpr int NORMAL = 1;
   static constexpr int HARD = 2;
   static constexpr int HELL = 3;
+  static constexpr int MAX_STARS = 3;
 
   static constexpr const char* CHAPTER_LOCKED_TIP = "通关本章所有副本后开启";
   static constexpr const char* HARD_LOCKED_TIP = "通关简单难度所有副本后开启";
@@ -34,8 +35,9 @@ class WorldMapProgress {
   static Entry entry(int chapter, int difficulty, int stage);
   // A flag, a rating and a tap area are shown for the stage.
   static bool isStageOpen(int chapter, int difficulty, int stage) { return entry(chapter, difficulty, stage).open > 0; }
-  // The flag animation kind of the stage's rating: 7 - stars.
-  static int ratingKind(int chapter, int difficulty, int stage) { return 7 - entry(chapter, difficulty, stage).stars; }
+  // The flag animation kind of the stage's rating: 7 - stars. Stars outside 0..3 in the save
+  // are logged and shown as the nearest rating, never as a stage flag or as nothing.
+  static int ratingKind(int chapter, int difficulty, int stage);
   // The chapter arrows may move to a chapter whose first stage is open at the difficulty.
   static bool canEnterChapter(int chapter, int difficulty) { return entry(chapter, difficulty, 1).open >= 1; }
   // Normal always; hard and hell once the chapter's first stage is open there.

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnlockCase{"hard_not_yet_in_next_chapter", CHAPTER_ONE_WON, 2, 2, 1, false, 7, false, false, false},
         UnlockCase{"hell_still_locked", CHAPTER_ONE_WON, 1, 3, 1, false, 7, false, false, false},
         UnlockCase{"one_star_rating", {{1, 1, 1, 1, 1}}, 1, 1, 1, true, 6, true, true, true},
+        UnlockCase{"stars_above_three_show_three", {{1, 1, 1, 1, 4}}, 1, 1, 1, true, 4, true, true, true},
+        UnlockCase{"negative_stars_show_none", {{1, 1, 1, 1, -2}}, 1, 1, 1, true, 7, true, true, true},
         UnlockCase{"chapter_zero", {}, 0, 1, 1, false, 7, false, true, false},
         UnlockCase{"chapter_five", {}, 5, 1, 1, false, 7, false, true, false},
         UnlockCase{"difficulty_zero", {}, 1, 0, 1, false, 7, false, false, false},
