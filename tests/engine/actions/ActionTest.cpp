@@ -24,6 +24,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -128,6 +129,37 @@ TEST_F(ActionTest, AbsoluteStepsCaptureTheirStartWhenTheyStart) {
   node->setPosition(50, 0);  // moved by the game before the MoveTo starts
   step(6);
   EXPECT_NEAR(node->getPositionX(), 75, 1e-3) << "halfway from where it was when the step began";
+}
+
+TEST_F(ActionTest, GroupsCarryTheTimeLeftOverByOneStepIntoTheNext) {
+  // Steps shorter than a frame: what a frame leaves after one step's end drives the next one.
+  auto chain = [] {
+    Vector<FiniteTimeAction*> moves;
+    for (int i = 0; i < 100; ++i) moves.pushBack(MoveBy::create(0.01f, Vec2(1, 0)));
+    return Sequence::create(moves);
+  };
+  struct Case {
+    const char* name;
+    std::function<Action*()> build;
+    int frames;
+    float expectedX;
+  } cases[] = {
+      {"sequence, first frame", [] { return Sequence::create(DelayTime::create(0.01f), MoveBy::create(0.1f, Vec2(60, 0))); },
+       1, 4},
+      {"sequence, sixth frame", [] { return Sequence::create(DelayTime::create(0.01f), MoveBy::create(0.1f, Vec2(60, 0))); },
+       6, 54},
+      {"repeat", [] { return Repeat::create(MoveBy::create(0.01f, Vec2(1, 0)), 3); }, 1, 1.0f + 2.0f / 3},
+      {"repeat forever", [] { return RepeatForever::create(MoveBy::create(0.01f, Vec2(1, 0))); }, 3, 5},
+      {"a hundred short steps, no drift", chain, 60, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* node = addNode();
+    node->runAction(c.build());
+    step(c.frames);
+    EXPECT_NEAR(node->getPositionX(), c.expectedX, 1e-3);
+    node->removeFromParent();
+  }
 }
 
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestAction) {
