@@ -77,6 +77,7 @@ void SelectLevels::updateButton(float) {
   float y = root->getPositionY();
   if (y < 0) y += SLIDE_DISTANCE;
   root->setPosition(x, y - SLIDE_DISTANCE);
+  restY = y;
   scheduleUpdate();
   addMap();
   root->setOpacity(0);
@@ -173,6 +174,13 @@ void SelectLevels::setMapName(const std::string& name) {
 void SelectLevels::buttonOut(float) {
   unscheduleUpdate();
   engine::Node* root = getRoot();
+  if (root != nullptr && isShow && root->getNumberOfRunningActions() > 0) {
+    // Still sliding in: from its low place it would be left out of the slide-out and then
+    // arrive shown, with its buttons dead.
+    root->stopAllActions();
+    root->setPosition(root->getPositionX(), restY);
+    root->setOpacity(255);
+  }
   if (root != nullptr && root->getPositionY() >= 0) {
     root->runAction(engine::FadeTo::create(SLIDE_OUT_SECONDS, 0));
     root->runAction(engine::MoveTo::create(

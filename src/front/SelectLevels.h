@@ -84,4 +84,6 @@ class SelectLevels : public engine::Layer {
 
   bool isShow = false;
   std::string currentMapName;
+  // Where the root comes to rest when it has slid in.
+  float restY = 0;
 };

@@ -162,6 +162,22 @@ TEST_F(SelectLevelsTest, AnotherFlagAfterTheBackButtonSlidesTheSamePanelInAgain)
   EXPECT_TRUE(panel->getIsShow());
 }
 
+TEST_F(SelectLevelsTest, BackButtonDuringTheSlideInStillSlidesThePanelOut) {
+  map_ = enterPlain();
+  tapWidget(flagButton(map_, 1));
+  stepSeconds(0.15);
+  SelectLevels* panel = SelectLevels::shareSelectLevels();
+  ASSERT_TRUE(panel->getIsShow());
+  tapWidget(engine::Widget::findByName(WorldMapCancel::shareWorldMapCancel()->getRoot(), WorldMapCancel::BACK_BUTTON));
+  stepSeconds(1.0);
+  EXPECT_FALSE(panel->getIsShow());
+  EXPECT_FLOAT_EQ(panel->getRoot()->getPositionY(), -SelectLevels::SLIDE_DISTANCE);
+  EXPECT_EQ(panel->getRoot()->getOpacity(), 0);
+  // The next flag slides it in to its place again.
+  tapFlag(map_, 1);
+  EXPECT_FLOAT_EQ(panel->getRoot()->getPositionY(), 0);
+}
+
 TEST_F(SelectLevelsTest, SwappingTwicePutsKindZeroBackInTheLead) {
   SelectLevels* panel = openPanel();
   Global* global = Global::getInstance();
