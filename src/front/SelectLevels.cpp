@@ -237,6 +237,9 @@ void SelectLevels::openBattleReady() {
   engine::log("下一步");
   GameUI* host = GameUI::shareGameUI();
   if (host == nullptr || host->isWindowOpen(MENU_TAG_BATTLE_READY)) return;
+  // The raised panel answers only its hero swap: an open difficulty menu would rise with it,
+  // half off the window, and take no taps.
+  levelsMenuIn();
   isShow = false;
   if (BattleReady* screen = BattleReady::createBattleReady()) host->addChild(screen, MENU_TAG_BATTLE_READY, MENU_TAG_BATTLE_READY);
 }

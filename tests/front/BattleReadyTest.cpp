@@ -204,6 +204,21 @@ TEST_F(BattleReadyTest, RaisedPanelAnswersOnlyItsHeroSwap) {
   EXPECT_EQ(SelectLevels::shareSelectLevels()->getMenu(), nullptr);
 }
 
+TEST_F(BattleReadyTest, OpeningFromTheDifficultyMenuClosesTheMenu) {
+  map_ = enterPlain();
+  tapFlag(map_, 1);
+  SelectLevels* panel = SelectLevels::shareSelectLevels();
+  tapAndSettle(engine::Widget::findByName(panel->getRoot(), "Button_0"));
+  ASSERT_NE(panel->getMenu(), nullptr);
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(panel->getMenu(), nullptr);
+  tapWidget(screenWidget("Button_2"));
+  stepSeconds(2.1);
+  EXPECT_EQ(panel->getMenu(), nullptr);
+  EXPECT_TRUE(engine::Widget::findByName(panel->getRoot(), "Button_0")->isVisible());
+  EXPECT_TRUE(engine::Widget::findByName(panel->getRoot(), "Button_0")->isTouchEnabled());
+}
+
 TEST_F(BattleReadyTest, RaisedPanelSwapsTheHeroes) {
   open();
   tapAndSettle(panelChild(SelectLevels::TAG_HERO_SWAP));
