@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "FrontSceneFixture.h"
-#include "app/NativeEntry.h"
-#include "engine/app/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SnapshotWriter.h"
 #include "engine/render/sdl/SoftwareRenderer.h"
@@ -49,12 +47,8 @@ class DemoSnapshotTest : public fronttest::FrontSceneFixture {};
 // The demo script run as scripts/run.sh runs it without a display: the game started through its
 // native entry, seed 1, the runner's simulated clock, a snapshot for every shot line.
 TEST_F(DemoSnapshotTest, DemoShotsAreDesignSizedNotBlankAndTheTownDiffersFromTheTitle) {
-  auto clock = std::make_shared<engine::ManualClock>(0);
-  engine::Platform::setClock(clock);
-  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
-  applicationNativeEntry(nullptr);
-  ASSERT_TRUE(engine::Application::getInstance());
-  ASSERT_TRUE(engine::Application::getInstance()->launch());
+  std::shared_ptr<engine::ManualClock> clock = launchGame();
+  ASSERT_TRUE(clock);
 
   testsupport::TempDir shots;
   std::unique_ptr<engine::SoftwareRenderer> renderer = engine::SoftwareRenderer::create();

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "FrontSceneFixture.h"
-#include "app/NativeEntry.h"
-#include "engine/app/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -55,11 +53,9 @@ class DeterminismGoldenTest : public fronttest::FrontSceneFixture {};
 // and say why; an unexplained change means the run is no longer reproducible or a fault crept in.
 TEST_F(DeterminismGoldenTest, DemoRunWithSeedOneEndsInTheRecordedState) {
   auto runOnce = [this]() {
-    auto clock = std::make_shared<engine::ManualClock>(0);
-    engine::Platform::setClock(clock);
-    engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
-    applicationNativeEntry(nullptr);
-    EXPECT_TRUE(engine::Application::getInstance() && engine::Application::getInstance()->launch());
+    std::shared_ptr<engine::ManualClock> clock = launchGame();
+    EXPECT_TRUE(clock);
+    if (!clock) return uint64_t{0};
     engine::DirectorHost host;
     engine::InputScriptResult script = engine::loadInputScript(std::string(KIVOTRA_SOURCE_DIR) + "/scripts/demo.txt");
     EXPECT_TRUE(script.events) << script.error;

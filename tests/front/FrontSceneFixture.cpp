@@ -1,8 +1,11 @@
 #include "FrontSceneFixture.h"
 
+#include "app/NativeEntry.h"
+
 #include "data/DataBase.h"
 #include "data/GameData.h"
 #include "data/Global.h"
+#include "engine/app/Application.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -43,5 +46,15 @@ void FrontSceneFixture::TearDown() {
 }
 
 void FrontSceneFixture::readSave() { DataBase::getInstance()->initDB(); }
+
+std::shared_ptr<engine::ManualClock> FrontSceneFixture::launchGame() {
+  auto clock = std::make_shared<engine::ManualClock>(0);
+  engine::Platform::setClock(clock);
+  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
+  applicationNativeEntry(nullptr);
+  engine::Application* application = engine::Application::getInstance();
+  if (application == nullptr || !application->launch()) return nullptr;
+  return clock;
+}
 
 }  // namespace fronttest

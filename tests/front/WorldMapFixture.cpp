@@ -16,9 +16,7 @@
 
 namespace fronttest {
 
-namespace {
-
-void resetStageState() {
+void resetWorldMapState() {
   Global* global = Global::getInstance();
   global->currentSceneID = 0;
   global->currentStageID = 0;
@@ -35,6 +33,8 @@ void resetStageState() {
   BattleReady::itemNum = {};
 }
 
+namespace {
+
 void dropCollections() {
   GameData::getInstance()->clearVector();
   GameData::getInstance()->battleItemList.clear();
@@ -48,7 +48,7 @@ void WorldMapFixture::SetUp() {
   engine::FileUtils::getInstance().setWritablePath(writable_.path());
   dropCollections();
   ASSERT_TRUE(DataBase::getInstance()->writeRawData());
-  resetStageState();
+  resetWorldMapState();
   ASSERT_TRUE(TownDataStartup::run());
   ASSERT_FALSE(GameData::getInstance()->stageList.empty());
 }
@@ -56,7 +56,7 @@ void WorldMapFixture::SetUp() {
 void WorldMapFixture::TearDown() {
   FrontFixture::TearDown();
   dropCollections();
-  resetStageState();
+  resetWorldMapState();
 }
 
 void WorldMapFixture::setProgress(int chapter, int difficulty, int stage, int open, int stars) {

@@ -17,6 +17,10 @@
 
 namespace fronttest {
 
+// Puts back what a world-map visit leaves in Global and the battle-item selection: no chapter,
+// stage or difficulty chosen, hero kind 0 in the lead, no room.
+void resetWorldMapState();
+
 class WorldMapFixture : public FrontFixture {
  protected:
   // After a chapter zoom the map takes taps and every flag of an open chapter is placed.
