@@ -11,6 +11,10 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     logError("EaseIn: null action");
     return nullptr;
   }
+  if (!(rate > 0) || !std::isfinite(rate)) {
+    logError("EaseIn: rate %g is not a positive number", static_cast<double>(rate));
+    return nullptr;
+  }
   return autoreleasedOrNull(new EaseIn(action, rate), true);
 }
 

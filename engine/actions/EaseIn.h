@@ -7,7 +7,8 @@ namespace engine {
 
 class EaseIn : public ActionEase {
  public:
-  // Null when the action is null.
+  // Null when the action is null or the rate is not a positive number (progress 0 raised to
+  // a negative rate is infinite and would fling the node away).
   static EaseIn* create(ActionInterval* action, float rate);
 
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -209,6 +210,16 @@ TEST_F(ActionTest, EasedActionsStartSlowAndEndExactly) {
   step(30);
   EXPECT_FLOAT_EQ(a->getPositionX(), 100);
   EXPECT_FLOAT_EQ(b->getPositionX(), 100);
+}
+
+TEST_F(ActionTest, EaseInRefusesARateThatIsNotPositive) {
+  // A negative rate raised progress 0 to infinity: the eased node jumped to an infinite place.
+  testsupport::LogCapture log;
+  for (float rate : {0.0f, -2.0f, std::nanf(""), INFINITY}) {
+    EXPECT_EQ(EaseIn::create(MoveBy::create(1, Vec2(100, 0)), rate), nullptr) << rate;
+  }
+  EXPECT_EQ(log.lines().size(), 4u);
+  EXPECT_TRUE(log.contains("EaseIn"));
 }
 
 TEST_F(ActionTest, TagsQueryAndStopAndStopAllTouchesOnlyItsNode) {
