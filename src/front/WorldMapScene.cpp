@@ -101,6 +101,8 @@ bool WorldMapScene::replaceWith(WorldMapScene* scene) {
 
 WorldMapScene::~WorldMapScene() {
   LiveInstance<WorldMapScene>::forget(this);
+  // A map that replaced this one was set up while this one still ran and uses the same data.
+  if (LiveInstance<WorldMapScene>::get() != nullptr) return;
   engine::ArmatureDataCache::getInstance().removeArmatureFile(CLOUD_ARMATURE_FILE);
   engine::ArmatureDataCache::getInstance().removeArmatureFile(WorldMapLevel::ARMATURE_FILE);
 }

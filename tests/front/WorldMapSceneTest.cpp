@@ -281,6 +281,18 @@ TEST_F(WorldMapSceneTest, StateInfoOutOfRangeOverARunningMapFallsBackToChapterOn
   EXPECT_EQ(Global::getInstance()->currentDifficultyMode, 1);
 }
 
+TEST_F(WorldMapSceneTest, AMapReplacingAMapStillPlacesItsFlags) {
+  enterPlain();
+  ASSERT_TRUE(WorldMapScene::replaceRunningScene());
+  step();
+  stepSeconds(WorldMapScene::ENTRY_FADE_SECONDS);
+  drainPool();
+  WorldMapScene* map = WorldMapScene::shareWorldMapScene();
+  ASSERT_EQ(director().getRunningScene(), map);
+  stepSeconds(FLAGS_PLACED_SECONDS);
+  EXPECT_EQ(placedKinds(map), "07");
+}
+
 TEST_F(WorldMapSceneTest, SceneGoneLeavesNoSharedInstance) {
   enterPlain();
   director().replaceScene(engine::Scene::create(), 0);
