@@ -26,6 +26,10 @@ constexpr float SLIDE_IN_FADE_SECONDS = 0.8f;
 constexpr float SLIDE_OUT_SECONDS = 0.4f;
 constexpr float OVERSHOOT = 20;
 
+bool isKeptHidden(const engine::Widget* button) {
+  return std::find(GameShop::HIDDEN_TAGS.begin(), GameShop::HIDDEN_TAGS.end(), button->getTag()) != GameShop::HIDDEN_TAGS.end();
+}
+
 }  // namespace
 
 GameShop* GameShop::createGameShop() {
@@ -72,8 +76,7 @@ void GameShop::setButtonTouchEvent() {
     engine::Button* button = MenuWidgets::button(getRoot(), BUTTON_FORMAT, i);
     if (button == nullptr) return;
     MenuWidgets::wire(button, [this](engine::Ref* sender, engine::TouchEventType type) { touchEvent(sender, type); });
-    const bool hidden = std::find(HIDDEN_TAGS.begin(), HIDDEN_TAGS.end(), button->getTag()) != HIDDEN_TAGS.end();
-    button->setVisible(!hidden);
+    button->setVisible(!isKeptHidden(button));
   }
 }
 
@@ -81,7 +84,8 @@ void GameShop::buttonOut(float) {
   engine::Button* button = MenuWidgets::button(getRoot(), BUTTON_FORMAT, buttonCounter);
   if (button == nullptr) return;
   MenuWidgets::wire(button, [this](engine::Ref* sender, engine::TouchEventType type) { touchEvent(sender, type); });
-  button->setVisible(true);
+  // The buttons of the two prompts slide with the others but are never shown.
+  button->setVisible(!isKeptHidden(button));
   button->runAction(engine::FadeTo::create(SLIDE_OUT_SECONDS, 0));
   button->runAction(
       engine::MoveTo::create(SLIDE_OUT_SECONDS, engine::Vec2(button->getPositionX(), -button->getPositionY())));

@@ -42,6 +42,18 @@ TEST_F(WorldMapPanelTest, CurrentTabIsHighlightedAndTakesNoTouches) {
   EXPECT_FALSE(shopWidget("Button_2")->isVisible());
 }
 
+TEST_F(WorldMapPanelTest, HiddenButtonsStayHiddenWhileThePanelSlidesOutAndIn) {
+  setProgress(2, 1, 1, 1, 0);
+  WorldMapScene* map = enterPlain();
+  map->rightMap();
+  for (int frame = 0; frame < 150; ++frame) {
+    step();
+    ASSERT_FALSE(shopWidget("Button_1")->isVisible()) << frame;
+    ASSERT_FALSE(shopWidget("Button_2")->isVisible()) << frame;
+  }
+  EXPECT_TRUE(shopWidget("Button_0")->isVisible());
+}
+
 TEST_F(WorldMapPanelTest, LockedTabsShowTheirTipsAndChangeNothing) {
   WorldMapScene* map = enterPlain();
   tapAndSettle(tab(2));
