@@ -73,9 +73,13 @@ void SelectLevels::updateButton(float) {
   for (int i = 0; i < 3; ++i) MenuWidgets::setShown(MenuWidgets::find(root, "Image_%d", i), true);
   MenuWidgets::setShown(MenuWidgets::find(root, NAME_LABEL), true);
 
+  // Caught in the middle of a slide, the root's place is where the last slide-in brought it;
+  // its position now would put it off by however far the slide had gone.
+  const bool sliding = root->getNumberOfRunningActions() > 0;
+  root->stopAllActions();
   const float x = root->getPositionX();
-  float y = root->getPositionY();
-  if (y < 0) y += SLIDE_DISTANCE;
+  float y = sliding ? restY : root->getPositionY();
+  if (!sliding && y < 0) y += SLIDE_DISTANCE;
   root->setPosition(x, y - SLIDE_DISTANCE);
   restY = y;
   scheduleUpdate();

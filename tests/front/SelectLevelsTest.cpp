@@ -178,6 +178,19 @@ TEST_F(SelectLevelsTest, BackButtonDuringTheSlideInStillSlidesThePanelOut) {
   EXPECT_FLOAT_EQ(panel->getRoot()->getPositionY(), 0);
 }
 
+TEST_F(SelectLevelsTest, FlagTappedWhileThePanelSlidesOutBringsItBackToItsPlace) {
+  SelectLevels* panel = openPanel(1);
+  tapWidget(engine::Widget::findByName(WorldMapCancel::shareWorldMapCancel()->getRoot(), WorldMapCancel::BACK_BUTTON));
+  stepSeconds(0.2);
+  ASSERT_LT(panel->getRoot()->getPositionY(), 0);
+  ASSERT_GT(panel->getRoot()->getPositionY(), -SelectLevels::SLIDE_DISTANCE);
+  tapFlag(map_, 1);
+  stepSeconds(0.5);
+  EXPECT_FLOAT_EQ(panel->getRoot()->getPositionY(), 0);
+  EXPECT_EQ(panel->getRoot()->getOpacity(), 255);
+  EXPECT_TRUE(panel->getIsShow());
+}
+
 TEST_F(SelectLevelsTest, SwappingTwicePutsKindZeroBackInTheLead) {
   SelectLevels* panel = openPanel();
   Global* global = Global::getInstance();
