@@ -100,7 +100,13 @@ void BattleReady::uiIn() {
     MenuWidgets::setShown(map->getChildByTag(WorldMapScene::CANCEL_TAG), false);
   }
   engine::Widget* layout = MenuLayout::load(LAYOUT);
-  if (layout == nullptr) return;
+  if (layout == nullptr) {
+    // Without its buttons the screen could be neither started nor left: the player would be
+    // held behind it with the back button hidden.
+    engine::logError("BattleReady: %s cannot be loaded; back to the stage panel", LAYOUT);
+    cancel();
+    return;
+  }
   addChild(layout, LAYOUT_Z, LAYOUT_TAG);
   setItem();
   pageIndex = 0;

@@ -7,6 +7,7 @@
 #include "WorldMapFixture.h"
 #include "data/GameData.h"
 #include "data/Global.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/AtlasLabelWidget.h"
 #include "engine/ui/Text.h"
 #include "front/BattleReady.h"
@@ -217,6 +218,26 @@ TEST_F(BattleReadyTest, OpeningFromTheDifficultyMenuClosesTheMenu) {
   EXPECT_EQ(panel->getMenu(), nullptr);
   EXPECT_TRUE(engine::Widget::findByName(panel->getRoot(), "Button_0")->isVisible());
   EXPECT_TRUE(engine::Widget::findByName(panel->getRoot(), "Button_0")->isTouchEnabled());
+}
+
+TEST_F(BattleReadyTest, MissingLayoutGoesBackToTheStagePanel) {
+  map_ = enterPlain();
+  tapFlag(map_, 1);
+  // Every search folder but the layouts' own.
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  const std::vector<std::string> folders = files.getSearchPaths();
+  files.clearSearchPaths();
+  for (const std::string& folder : folders) {
+    if (folder.find("/ui") == std::string::npos) files.addSearchPath(folder);
+  }
+  tapWidget(panelChild(SelectLevels::TAG_NEXT));
+  stepSeconds(1.3);
+  EXPECT_EQ(BattleReady::shareBattleReady(), nullptr);
+  EXPECT_TRUE(logs_.contains("back to the stage panel"));
+  EXPECT_FLOAT_EQ(SelectLevels::shareSelectLevels()->getPositionY(), 0);
+  EXPECT_TRUE(panelChild(SelectLevels::TAG_NEXT)->isVisible());
+  EXPECT_TRUE(panelChild(SelectLevels::TAG_NEXT)->isTouchEnabled());
+  EXPECT_TRUE(map_->getChildByTag(WorldMapScene::CANCEL_TAG)->isVisible());
 }
 
 TEST_F(BattleReadyTest, RaisedPanelSwapsTheHeroes) {
