@@ -46,7 +46,6 @@ class GameShop : public engine::Layer {
 
   // The layout root (child 0), or null.
   engine::Node* getRoot() const { return getChildByTag(LAYOUT_TAG); }
-  int getButtonCounter() const { return buttonCounter; }
 
  private:
   GameShop() = default;

@@ -32,8 +32,6 @@ class OfferWindow : public engine::Layer {
   // Removes its children, then itself from the window host.
   void closeWindow();
 
-  const char* getLayoutFile() const { return layoutFile_; }
-
  protected:
   explicit OfferWindow(const char* layoutFile) : layoutFile_(layoutFile) {}
   bool init() override;
