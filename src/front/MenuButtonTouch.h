@@ -1,8 +1,7 @@
 #pragma once
 // What every menu button handler of the town and the world map shares: the touch-phase debug
 // lines, the press and cancel animations at the buttons' rest scale, and the button sound after
-// a release. Each window supplies only what its release does. Used by the menu bar, the side
-// menu, the currency bar and the exchange windows.
+// a release. Each window supplies only what its release does.
 
 #include <functional>
 #include <string>

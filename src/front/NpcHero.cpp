@@ -190,8 +190,8 @@ void NpcHero::updateDirection(int direction) {
 void NpcHero::updateArmatureDirection() { armature_->setScaleX(direction_ == DIRECTION_LEFT ? -1.0f : 1.0f); }
 
 void NpcHero::update(float dt) {
-  engine::Size size = TownScenery::currentMapPixelSize();
   if (state_ != STATE_MOVE) return;
+  engine::Size size = TownScenery::currentMapPixelSize();
   // Without a map there is no walking area to walk in.
   if (size.width <= 0 || size.height <= 0) return;
   if (direction_ == DIRECTION_LEFT) {
