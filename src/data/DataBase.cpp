@@ -33,18 +33,23 @@ Value numbers(std::initializer_list<int> values, Allocator& allocator) {
   return array;
 }
 
-Value startingPiece(int id, Allocator& allocator) {
+// One "equipVector" entry. "effectDisc" is never read back, so its value differs between the
+// new game (empty text) and later additions (0) without effect.
+Value equipEntry(bool isVisible, int level, int count, int id, int markID, int effectID, int effectValue,
+                 Value effectDisc, Allocator& allocator) {
   Value piece(kObjectType);
-  piece.AddMember("isVisible", false, allocator);
-  piece.AddMember("equip_lv", 0, allocator);
-  piece.AddMember("equip_num", 1, allocator);
+  piece.AddMember("isVisible", isVisible, allocator);
+  piece.AddMember("equip_lv", level, allocator);
+  piece.AddMember("equip_num", count, allocator);
   piece.AddMember("ID", id, allocator);
-  piece.AddMember("markID", 0, allocator);
-  piece.AddMember("effectID", 0, allocator);
-  piece.AddMember("effectValue", 0, allocator);
-  piece.AddMember("effectDisc", "", allocator);
+  piece.AddMember("markID", markID, allocator);
+  piece.AddMember("effectID", effectID, allocator);
+  piece.AddMember("effectValue", effectValue, allocator);
+  piece.AddMember("effectDisc", effectDisc, allocator);
   return piece;
 }
+
+Value startingPiece(int id, Allocator& allocator) { return equipEntry(false, 0, 1, id, 0, 0, 0, Value(""), allocator); }
 
 Value startingSkills(int firstId, Allocator& allocator) {
   Value skills(kArrayType);
@@ -202,16 +207,8 @@ void DataBase::addEquip(bool isVisible, int equip_lv, int equip_num, int ID, int
     return;
   }
   Allocator& allocator = GetAllocator();
-  Value piece(kObjectType);
-  piece.AddMember("isVisible", isVisible, allocator);
-  piece.AddMember("equip_lv", equip_lv, allocator);
-  piece.AddMember("equip_num", equip_num, allocator);
-  piece.AddMember("ID", ID, allocator);
-  piece.AddMember("markID", markID, allocator);
-  piece.AddMember("effectID", effectID, allocator);
-  piece.AddMember("effectValue", effectValue, allocator);
-  piece.AddMember("effectDisc", 0, allocator);
-  pieces->PushBack(piece, allocator);
+  pieces->PushBack(equipEntry(isVisible, equip_lv, equip_num, ID, markID, effectID, effectValue, Value(0), allocator),
+                   allocator);
 }
 
 void DataBase::addGoods(int goodsType, int id, int count) {
