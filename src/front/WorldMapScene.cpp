@@ -25,10 +25,10 @@
 #include "front/LiveInstance.h"
 #include "front/MenuButtonTouch.h"
 #include "front/MenuLayout.h"
-#include "front/TouchPhaseLog.h"
 #include "front/MenuWidgets.h"
 #include "front/SelectLevels.h"
 #include "front/SlidingLayer.h"
+#include "front/TouchPhaseLog.h"
 #include "front/WorldMapCancel.h"
 #include "front/WorldMapLevel.h"
 #include "front/WorldMapProgress.h"
@@ -281,7 +281,6 @@ void WorldMapScene::playCloud(const std::string& name) {
   if (!cloudArmature) return;
   engine::Armature* cloud = cloudArmature.get();
   if (getChildByTag(CLOUD_TAG) == nullptr) {
-    cloud->setVisible(true);
     cloud->getAnimation()->setMovementEventCallFunc(
         [this](engine::Armature* armature, engine::MovementEventType type, const std::string& movement) {
           animationEvent(armature, type, movement);

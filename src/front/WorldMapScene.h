@@ -146,5 +146,4 @@ class WorldMapScene : public engine::Scene {
   bool touchFlag = false;
   engine::RefPtr<engine::Armature> cloudArmature;
   bool jumpFlag = false;
-
 };
