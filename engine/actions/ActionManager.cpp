@@ -16,7 +16,6 @@ bool ActionManager::addAction(Action* action, Node* target) {
   }
   entries_.push_back({target, RefPtr<Action>(action)});
   ++perTarget_[target];
-  ++liveCount_;
   action->startWithTarget(target);
   return true;
 }
@@ -27,7 +26,6 @@ void ActionManager::retire(size_t index) {
   auto count = perTarget_.find(entry.target);
   if (count != perTarget_.end() && --count->second == 0) perTarget_.erase(count);
   entry.target = nullptr;
-  --liveCount_;
   dirty_ = true;
   // Stopped now so that it never touches its target again; released by the purge.
   if (entry.action->getTarget()) entry.action->stop();
@@ -96,7 +94,6 @@ void ActionManager::clear() {
     if (entry.target && entry.action->getTarget()) entry.action->stop();
   }
   perTarget_.clear();
-  liveCount_ = 0;
   dirty_ = false;
 }
 

@@ -32,7 +32,6 @@ class ActionManager {
   void update(float dt);
   void purgeRemoved();
   void clear();
-  size_t getRunningActionCount() const { return liveCount_; }
 
  private:
   struct Entry {
@@ -43,7 +42,6 @@ class ActionManager {
 
   std::vector<Entry> entries_;
   std::unordered_map<const Node*, unsigned> perTarget_;
-  size_t liveCount_ = 0;
   bool dirty_ = false;
 };
 

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-void NullRenderer::render(const DrawList& list) {
-  ++frames_;
-  lastCommands_ = list.size();
-}
+void NullRenderer::render(const DrawList&) { ++frames_; }
 
 bool NullRenderer::saveSnapshot(const std::string& pngPath) {
   logWarning("snapshot %s not written: this build draws nothing (no SDL2 backend)", pngPath.c_str());

@@ -1,6 +1,6 @@
 #pragma once
-// The headless backend: paints nothing, counts frames and commands so that a headless run can
-// tell whether anything was offered for drawing. It cannot take snapshots.
+// The headless backend: paints nothing and counts the frames it was handed. It cannot take
+// snapshots.
 
 #include <cstdint>
 
@@ -14,11 +14,9 @@ class NullRenderer : public Renderer {
   bool saveSnapshot(const std::string& pngPath) override;
 
   uint64_t framesRendered() const { return frames_; }
-  size_t lastCommandCount() const { return lastCommands_; }
 
  private:
   uint64_t frames_ = 0;
-  size_t lastCommands_ = 0;
 };
 
 }  // namespace engine

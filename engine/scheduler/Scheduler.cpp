@@ -54,7 +54,6 @@ void Scheduler::schedule(Node* target, TimerCallback callback, const std::string
   timer->waitingForDelay = timer->delay > 0;
   timers_.push_back(std::move(timer));
   ++timersPerTarget_[target];
-  ++liveTimers_;
 }
 
 void Scheduler::retire(Timer& timer) {
@@ -62,7 +61,6 @@ void Scheduler::retire(Timer& timer) {
   auto count = timersPerTarget_.find(timer.target);
   if (count != timersPerTarget_.end() && --count->second == 0) timersPerTarget_.erase(count);
   timer.target = nullptr;
-  --liveTimers_;
   timersDirty_ = true;
 }
 
@@ -147,7 +145,6 @@ void Scheduler::clear() {
   updates_.clear();
   updateIndex_.clear();
   timersPerTarget_.clear();
-  liveTimers_ = 0;
   updatesDirty_ = timersDirty_ = false;
 }
 

@@ -46,9 +46,6 @@ class Scheduler {
   // Drops everything (director reset).
   void clear();
 
-  size_t getUpdateCount() const { return updateIndex_.size(); }
-  size_t getTimerCount() const { return liveTimers_; }
-
  private:
   struct Timer {
     Node* target = nullptr;  // null once unscheduled
@@ -71,7 +68,6 @@ class Scheduler {
 
   std::vector<std::unique_ptr<Timer>> timers_;  // schedule order
   std::unordered_map<const Node*, unsigned> timersPerTarget_;
-  size_t liveTimers_ = 0;
   bool timersDirty_ = false;
 };
 
