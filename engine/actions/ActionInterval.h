@@ -13,7 +13,6 @@ class ActionInterval : public FiniteTimeAction {
   bool isDone() const override;
   // Applies the state at `progress` (0..1). Ease actions call it with a warped progress.
   virtual void update(float progress) = 0;
-  double getElapsed() const { return elapsed_; }
 
  protected:
   explicit ActionInterval(float durationSeconds);

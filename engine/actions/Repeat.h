@@ -17,7 +17,6 @@ class Repeat : public ActionInterval {
   double step(double dt) override;
   bool isDone() const override;
   void update(float progress) override;
-  unsigned getCompletedRounds() const { return completed_; }
 
  private:
   Repeat(FiniteTimeAction* action, unsigned times);

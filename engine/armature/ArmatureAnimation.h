@@ -35,7 +35,6 @@ class ArmatureAnimation {
   const std::string& getCurrentMovementID() const { return timeline_.currentAnimationName(); }
   int getCurrentMovementIndex() const { return timeline_.currentAnimationIndex(); }
   int getCurrentFrameIndex() const { return timeline_.currentFrame(); }
-  int getMovementCount() const { return static_cast<int>(timeline_.data().animations.size()); }
 
   // One slot each; binding replaces the previous callback, which stays until bound again.
   void setMovementEventCallFunc(MovementEventCallback callback) { movementCallback_ = std::move(callback); }

@@ -18,10 +18,8 @@ struct Rect {
 
   constexpr float getMinX() const { return origin.x; }
   constexpr float getMaxX() const { return origin.x + size.width; }
-  constexpr float getMidX() const { return origin.x + size.width / 2; }
   constexpr float getMinY() const { return origin.y; }
   constexpr float getMaxY() const { return origin.y + size.height; }
-  constexpr float getMidY() const { return origin.y + size.height / 2; }
   constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 
   // Points on the edges are inside.

@@ -24,12 +24,6 @@ struct Vec2 {
 
   float length() const { return std::sqrt(x * x + y * y); }
   float distance(const Vec2& o) const { return (*this - o).length(); }
-  constexpr float dot(const Vec2& o) const { return x * o.x + y * o.y; }
-  // Unit vector in the same direction; the zero vector stays zero.
-  Vec2 getNormalized() const {
-    float len = length();
-    return len > 0 ? Vec2(x / len, y / len) : Vec2();
-  }
   // Angle from the x axis in degrees, counter-clockwise positive.
   float getAngleDegrees() const;
 

@@ -43,7 +43,6 @@ class ManualClock : public Clock {
   void advanceSeconds(double seconds);
   void setMicros(uint64_t micros) { micros_ = micros; }
   void setLocalHour(int hour) { localTime_.tm_hour = hour; }
-  void setLocalTime(const std::tm& time) { localTime_ = time; }
 
  private:
   uint64_t micros_;

@@ -67,7 +67,6 @@ class Director {
   Size getWinSize() const;
   // The frame size of the view in pixels (the design size without a view).
   Size getWinSizeInPixels() const;
-  Size getVisibleSize() const { return getWinSize(); }
   // A flag only: depth testing has no effect on a 2D graph.
   void setDepthTest(bool enabled) { depthTest_ = enabled; }
   bool isDepthTestEnabled() const { return depthTest_; }

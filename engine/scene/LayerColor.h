@@ -11,8 +11,6 @@ class LayerColor : public Layer {
   static LayerColor* create(const Color4B& color);
   static LayerColor* create(const Color4B& color, float width, float height);
 
-  Color4B getFillColor() const { return Color4B(getColor(), getOpacity()); }
-
  protected:
   LayerColor() = default;
   bool initWithColor(const Color4B& color, float width, float height);

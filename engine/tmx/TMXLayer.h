@@ -16,8 +16,6 @@ class TMXLayer : public Node {
   static TMXLayer* create(std::shared_ptr<const TmxMapData> map, size_t layerIndex);
 
   const std::string& getLayerName() const { return layer().name; }
-  // In tiles.
-  Size getLayerSize() const { return Size(static_cast<float>(layer().width), static_cast<float>(layer().height)); }
   // Rows count from the top; 0 for an empty cell and for any cell outside the layer.
   uint32_t getTileGIDAt(const Vec2& tileCoordinate) const;
   uint32_t getTileGIDAt(int tileX, int tileY) const { return layer().gidAt(tileX, tileY); }

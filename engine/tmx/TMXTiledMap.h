@@ -25,7 +25,6 @@ class TMXTiledMap : public Node {
   Size getTileSize() const { return Size(static_cast<float>(map_->tileWidth), static_cast<float>(map_->tileHeight)); }
   // Empty for a gid without properties, 0, or one beyond every tileset.
   const TmxProperties& getPropertiesForGID(uint32_t gid) const { return map_->propertiesOfGid(gid); }
-  const TmxMapData& getMapData() const { return *map_; }
 
  protected:
   // For maps of the game that add to the node (their own fields, decor); false when the file

@@ -25,7 +25,6 @@ class PropagationScope {
 
 void TouchDispatcher::registerListener(TouchListener* listener) {
   listener->registered_ = true;
-  listener->registrationOrder_ = ++registrations_;
   listeners_.emplace_back(listener);
 }
 

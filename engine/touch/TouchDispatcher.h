@@ -66,7 +66,6 @@ class TouchDispatcher {
   std::vector<RefPtr<TouchListener>> listeners_;  // registration order
   std::unordered_map<const Node*, std::vector<TouchListener*>> byNode_;
   std::unordered_map<int, ActiveTouch> active_;
-  uint64_t registrations_ = 0;
   bool enabled_ = true;
   bool propagationStopped_ = false;  // for the event being delivered
 };

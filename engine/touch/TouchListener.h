@@ -46,7 +46,6 @@ class TouchListener : public Ref {
   Node* node_ = nullptr;  // not retained; cleared when the node goes
   int fixedPriority_ = 0;
   bool registered_ = false;
-  uint64_t registrationOrder_ = 0;
 };
 
 }  // namespace engine

@@ -38,8 +38,6 @@ void ListView::removeItem(long index) {
   refreshView();
 }
 
-void ListView::removeLastItem() { removeItem(static_cast<long>(items_.size()) - 1); }
-
 void ListView::removeAllItems() {
   items_.clear();
   getInnerContainer()->removeAllChildren();

@@ -29,7 +29,6 @@ class ListView : public ScrollView {
   void pushBackCustomItem(Widget* item);
   void insertCustomItem(Widget* item, long index);
   void removeItem(long index);
-  void removeLastItem();
   // Removes every item and everything else in the inner container.
   void removeAllItems();
 

@@ -35,13 +35,6 @@ void PageView::removePageAtIndex(long index) {
   moveInnerTo(Vec2(-static_cast<float>(current_) * getContentSize().width, 0));
 }
 
-void PageView::removeAllPages() {
-  pages_.clear();
-  getInnerContainer()->removeAllChildren();
-  current_ = 0;
-  layoutPages();
-}
-
 void PageView::onSizeChanged() {
   ScrollView::onSizeChanged();
   layoutPages();

@@ -22,7 +22,6 @@ class PageView : public ScrollView {
   void addPage(Widget* page);
   void insertPage(Widget* page, long index);
   void removePageAtIndex(long index);
-  void removeAllPages();
   const Vector<Widget*>& getPages() const { return pages_; }
   Widget* getPage(long index) const { return index < 0 ? nullptr : pages_.at(static_cast<size_t>(index)); }
   long getCurPageIndex() const { return current_; }

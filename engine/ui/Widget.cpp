@@ -105,7 +105,6 @@ bool Widget::onTouchBegan(Touch* touch) {
   RefPtr<Widget> keepAlive(this);
   touchId_ = touch->getId();
   handedToParent_ = false;
-  touchBeganPosition_ = touchMovePosition_ = touch->getLocation();
   setHighlighted(true);
   reportToParents(TouchEventType::BEGAN, touch);
   if (!handedToParent_) dispatchToHandler(TouchEventType::BEGAN);
@@ -114,7 +113,6 @@ bool Widget::onTouchBegan(Touch* touch) {
 
 void Widget::onTouchMoved(Touch* touch) {
   RefPtr<Widget> keepAlive(this);
-  touchMovePosition_ = touch->getLocation();
   reportToParents(TouchEventType::MOVED, touch);
   if (handedToParent_) return;
   setHighlighted(hitTest(touch->getLocation()));

@@ -32,8 +32,6 @@ class Widget : public Node {
   // Whether a claimed touch is inside the widget now (buttons show their pressed picture).
   bool isHighlighted() const { return highlighted_; }
 
-  const Vec2& getTouchBeganPosition() const { return touchBeganPosition_; }
-  const Vec2& getTouchMovePosition() const { return touchMovePosition_; }
   const Vec2& getTouchEndPosition() const { return touchEndPosition_; }
 
   // The widget's rectangle under every ancestor transform, and inside every enclosing view that
@@ -111,8 +109,6 @@ class Widget : public Node {
   int touchId_ = NO_TOUCH;        // the one finger the widget follows
   static constexpr int NO_TOUCH = -1;
   bool customSize_ = false;
-  Vec2 touchBeganPosition_;
-  Vec2 touchMovePosition_;
   Vec2 touchEndPosition_;
 };
 
