@@ -181,22 +181,26 @@ Widget* Widget::clone() const {
   return copy;
 }
 
-Widget* Widget::findByName(Node* root, const std::string& name) {
+namespace {
+
+template <class Matches>
+Widget* findFirst(Node* root, const Matches& matches) {
   if (!root) return nullptr;
-  if (auto* widget = dynamic_cast<Widget*>(root); widget && widget->getName() == name) return widget;
+  if (auto* widget = dynamic_cast<Widget*>(root); widget && matches(*widget)) return widget;
   for (Node* child : root->getChildren()) {
-    if (Widget* found = findByName(child, name)) return found;
+    if (Widget* found = findFirst(child, matches)) return found;
   }
   return nullptr;
 }
 
+}  // namespace
+
+Widget* Widget::findByName(Node* root, const std::string& name) {
+  return findFirst(root, [&name](const Widget& widget) { return widget.getName() == name; });
+}
+
 Widget* Widget::findByTag(Node* root, int tag) {
-  if (!root) return nullptr;
-  if (auto* widget = dynamic_cast<Widget*>(root); widget && widget->getTag() == tag) return widget;
-  for (Node* child : root->getChildren()) {
-    if (Widget* found = findByTag(child, tag)) return found;
-  }
-  return nullptr;
+  return findFirst(root, [tag](const Widget& widget) { return widget.getTag() == tag; });
 }
 
 }  // namespace engine
