@@ -49,7 +49,6 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
 
 void Director::startSceneChange() {
   RefPtr<Scene> incoming = std::move(pendingScene_);
-  pendingScene_.reset();
   // Read now: a hook below may ask for the next change, which brings its own fade.
   const float fadeSeconds = pendingFadeSeconds_;
   if (outgoingScene_) finishTransition();
@@ -57,7 +56,6 @@ void Director::startSceneChange() {
   if (incoming == runningScene_) return;
   touchDispatcher_.cancelAllTouches();
   RefPtr<Scene> outgoing = std::move(runningScene_);
-  runningScene_.reset();
   if (outgoing) {
     outgoing->onExitTransitionDidStart();
     outgoing->onExit();
@@ -77,7 +75,6 @@ void Director::startSceneChange() {
 
 void Director::finishTransition() {
   RefPtr<Scene> outgoing = std::move(outgoingScene_);
-  outgoingScene_.reset();
   touchDispatcher_.setEnabled(true);
   if (outgoing) outgoing->cleanup();
   outgoing.reset();
@@ -122,11 +119,9 @@ void Director::reset() {
   touchDispatcher_.cancelAllTouches();
   pendingScene_.reset();
   RefPtr<Scene> outgoing = std::move(outgoingScene_);
-  outgoingScene_.reset();
   if (outgoing) outgoing->cleanup();
   outgoing.reset();
   RefPtr<Scene> running = std::move(runningScene_);
-  runningScene_.reset();
   if (running) {
     running->onExitTransitionDidStart();
     running->onExit();
