@@ -37,7 +37,6 @@ class ArmatureTimeline {
   explicit ArmatureTimeline(ArmatureDataPtr data);
 
   const ArmatureData& data() const { return *data_; }
-  const ArmatureDataPtr& dataPtr() const { return data_; }
 
   // Restart at frame 0 (also when that animation is already playing) with the animation's own
   // loop flag and blend. Unknown names and indices log and leave the playhead as it was.
