@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-uint64_t nextOrderOfArrival() {
-  static uint64_t counter = 0;
-  return ++counter;
-}
-
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
@@ -67,7 +62,6 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   }
   child->localZOrder_ = localZOrder;
   child->tag_ = tag;
-  child->orderOfArrival_ = nextOrderOfArrival();
   child->parent_ = this;
   insertChild(child);
   if (running_) {
@@ -138,7 +132,6 @@ void Node::reorderChild(Node* child, int localZOrder) {
   RefPtr<Node> keepAlive(child);
   children_.eraseObject(child);
   child->localZOrder_ = localZOrder;
-  child->orderOfArrival_ = nextOrderOfArrival();
   insertChild(child);
 }
 

@@ -175,9 +175,6 @@ class Node : public Ref {
   // Whether its update, timers and actions run now: in a running scene and not paused.
   bool isActive() const { return running_ && !paused_; }
 
-  // Unique within a run: breaks ties between siblings of equal z.
-  uint64_t getOrderOfArrival() const { return orderOfArrival_; }
-
  protected:
   Node() = default;
   // Subclasses with an init step return false to make their create() fail.
@@ -194,7 +191,6 @@ class Node : public Ref {
   Node* parent_ = nullptr;  // not retained: the parent outlives its attachment
   Vector<Node*> children_;
   int localZOrder_ = 0;
-  uint64_t orderOfArrival_ = 0;
   int tag_ = INVALID_TAG;
   std::string name_;
 
