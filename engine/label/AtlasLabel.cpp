@@ -26,10 +26,11 @@ AtlasLabel* AtlasLabel::create(const std::string& text, const std::string& strip
 void AtlasLabel::setString(const std::string& text) {
   text_ = text;
   setContentSize(Size(static_cast<float>(cellWidth_) * static_cast<float>(text_.size()), static_cast<float>(cellHeight_)));
+  layout();
 }
 
-std::vector<AtlasLabel::Glyph> AtlasLabel::getGlyphs() const {
-  std::vector<Glyph> glyphs;
+void AtlasLabel::layout() {
+  glyphs_.clear();
   // Wide: a large strip of small cells holds more cells than an int counts.
   const long long columns = texture_->getPixelsWide() / cellWidth_;
   const long long rows = texture_->getPixelsHigh() / cellHeight_;
@@ -41,9 +42,8 @@ std::vector<AtlasLabel::Glyph> AtlasLabel::getGlyphs() const {
       glyph.source = Rect(static_cast<float>(index % columns * cellWidth_), static_cast<float>(index / columns * cellHeight_),
                           static_cast<float>(cellWidth_), static_cast<float>(cellHeight_));
     }
-    glyphs.push_back(glyph);
+    glyphs_.push_back(glyph);
   }
-  return glyphs;
 }
 
 }  // namespace engine

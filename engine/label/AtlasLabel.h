@@ -29,11 +29,14 @@ class AtlasLabel : public Node {
     Rect source;   // the cell in the strip, pixels, origin top-left; empty when outside the strip
     Vec2 origin;   // lower-left corner of the cell in the label
   };
-  std::vector<Glyph> getGlyphs() const;
+  // Laid out when the text is set, not each time the label is drawn.
+  const std::vector<Glyph>& getGlyphs() const { return glyphs_; }
 
  private:
   AtlasLabel() = default;
+  void layout();
   std::string text_;
+  std::vector<Glyph> glyphs_;
   RefPtr<Texture> texture_;
   int cellWidth_ = 0;
   int cellHeight_ = 0;
