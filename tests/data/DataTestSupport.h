@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "support/AssetRootScope.h"
 
 namespace datatest {
 
@@ -75,18 +76,7 @@ struct LoaderCase {
 const std::vector<LoaderCase>& allLoaders();
 void clearAllLoaders();
 
-// Points the asset search path at one folder for the life of the scope.
-class AssetRootScope {
- public:
-  explicit AssetRootScope(const std::string& root);
-  ~AssetRootScope();
-  AssetRootScope(const AssetRootScope&) = delete;
-  AssetRootScope& operator=(const AssetRootScope&) = delete;
-
- private:
-  std::string previousRoot_;
-  std::vector<std::string> previousPaths_;
-};
+using testsupport::AssetRootScope;
 
 // "[" + row + "]".
 std::string tableOf(const std::string& row);

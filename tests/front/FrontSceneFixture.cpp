@@ -25,18 +25,14 @@ void resetGameState() {
 
 FrontSceneFixture::FrontSceneFixture() {
   engine::FileUtils& files = engine::FileUtils::getInstance();
-  previousAssetRoot_ = files.getAssetRoot();
   previousWritablePath_ = files.getWritablePath();
-  files.setAssetRoot(KIVOTRA_ASSETS_DIR);
   files.setWritablePath(writable_.path());
   resetGameState();
   setLocalHour(12);
 }
 
 FrontSceneFixture::~FrontSceneFixture() {
-  engine::FileUtils& files = engine::FileUtils::getInstance();
-  files.setAssetRoot(previousAssetRoot_);
-  if (!previousWritablePath_.empty()) files.setWritablePath(previousWritablePath_);
+  if (!previousWritablePath_.empty()) engine::FileUtils::getInstance().setWritablePath(previousWritablePath_);
 }
 
 void FrontSceneFixture::TearDown() {

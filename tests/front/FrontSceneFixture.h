@@ -8,6 +8,7 @@
 
 #include "engine/platform/Platform.h"
 
+#include "support/AssetRootScope.h"
 #include "support/HeadlessFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -32,7 +33,7 @@ class FrontSceneFixture : public testsupport::HeadlessFixture {
   testsupport::LogCapture logs_;
 
  private:
-  std::string previousAssetRoot_;
+  testsupport::AssetRootScope assetRoot_{KIVOTRA_ASSETS_DIR};
   std::string previousWritablePath_;
 };
 

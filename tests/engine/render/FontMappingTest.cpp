@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontMapping.h"
+#include "support/AssetRootScope.h"
 #include "support/TempDir.h"
 
 using engine::FontChoice;
@@ -26,13 +27,11 @@ TEST(FontMapping, GameFontNamesMapToTheFirstInstalledCandidate) {
 TEST(FontMapping, AFontFileInTheAssetsIsUsedAsItIs) {
   testsupport::TempDir assets;
   assets.write("fonts/title.ttf", "x");
-  const std::string previousRoot = engine::FileUtils::getInstance().getAssetRoot();
-  engine::FileUtils::getInstance().setAssetRoot(assets.path());
+  testsupport::AssetRootScope root(assets.path());
   const FontMapping mapping({assets.file("fonts/title.ttf")});
   EXPECT_EQ(mapping.resolve("title.ttf").path, assets.file("fonts/title.ttf"));
   // A font file name that is not in the assets falls back to the system font.
   EXPECT_EQ(mapping.resolve("missing.ttf").path, assets.file("fonts/title.ttf"));
-  engine::FileUtils::getInstance().setAssetRoot(previousRoot);
 }
 
 TEST(FontMapping, NoInstalledFontGivesAnEmptyPath) {

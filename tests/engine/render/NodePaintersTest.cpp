@@ -17,6 +17,7 @@
 #include "engine/tmx/TMXTiledMap.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "support/AssetRootScope.h"
 #include "support/HeadlessFixture.h"
 #include "support/PictureFiles.h"
 #include "support/TempDir.h"
@@ -39,19 +40,16 @@ char id=66 x=10 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=9 page=0 chnl
 class NodePaintersTest : public testsupport::HeadlessFixture {
  protected:
   NodePaintersTest() {
-    previousRoot_ = FileUtils::getInstance().getAssetRoot();
     dir_.write("images/hero.png", testsupport::pngHeader(64, 32));
     dir_.write("images/digits.png", testsupport::pngHeader(80, 40));  // 5 x 2 cells of 16 x 20
     dir_.write("fonts/font.png", testsupport::pngHeader(64, 32));
     dir_.write("fonts/small.fnt", FONT);
-    FileUtils::getInstance().setAssetRoot(dir_.path());
     TextureInfoCache::getInstance().clear();
     BitmapFont::clearCache();
   }
   ~NodePaintersTest() override {
     TextureInfoCache::getInstance().clear();
     BitmapFont::clearCache();
-    FileUtils::getInstance().setAssetRoot(previousRoot_);
   }
 
   DrawList draw(Node* node) {
@@ -67,7 +65,7 @@ class NodePaintersTest : public testsupport::HeadlessFixture {
   }
 
   testsupport::TempDir dir_;
-  std::string previousRoot_;
+  testsupport::AssetRootScope root_{dir_.path()};
 };
 
 }  // namespace

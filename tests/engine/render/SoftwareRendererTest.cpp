@@ -9,6 +9,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/sdl/SoftwareRenderer.h"
+#include "support/AssetRootScope.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tests/engine/render/TestPictures.h"
@@ -32,12 +33,9 @@ constexpr DrawColor BLACK{0, 0, 0, 255};
 class SoftwareRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousRoot_ = engine::FileUtils::getInstance().getAssetRoot();
-    engine::FileUtils::getInstance().setAssetRoot(assets_.path());
     renderer_ = SoftwareRenderer::create();
     ASSERT_TRUE(renderer_);
   }
-  void TearDown() override { engine::FileUtils::getInstance().setAssetRoot(previousRoot_); }
 
   void writeQuadrants(const std::string& name, DrawColor tl, DrawColor tr, DrawColor bl, DrawColor br, int blockPx = 8) {
     ASSERT_TRUE(rendertest::writeQuadrantPng(assets_.file("images/" + name), tl, tr, bl, br, blockPx));
@@ -74,7 +72,7 @@ class SoftwareRendererTest : public ::testing::Test {
   }
 
   testsupport::TempDir assets_;
-  std::string previousRoot_;
+  testsupport::AssetRootScope root_{assets_.path()};
   std::unique_ptr<SoftwareRenderer> renderer_;
 };
 
