@@ -1,6 +1,5 @@
 #include "data/DataTestSupport.h"
 
-#include <algorithm>
 
 #include "data/BossLoad.h"
 #include "data/ChipLoad.h"
