@@ -1,6 +1,5 @@
 #include "data/DataTestSupport.h"
 
-
 #include "data/BossLoad.h"
 #include "data/ChipLoad.h"
 #include "data/DropLoad.h"
