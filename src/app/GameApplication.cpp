@@ -3,7 +3,7 @@
 #include "engine/app/GLView.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
-#include "front/CoverScene.h"
+#include "front/title/CoverScene.h"
 
 namespace {
 

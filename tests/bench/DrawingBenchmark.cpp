@@ -28,7 +28,7 @@
 #include "engine/shell/DirectorHost.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
-#include "front/GameMap.h"
+#include "front/common/GameMap.h"
 #include "support/TempDir.h"
 
 namespace {

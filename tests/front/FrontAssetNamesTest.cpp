@@ -5,10 +5,10 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/validate/AssetValidator.h"
-#include "front/FadeTips.h"
-#include "front/Firefly.h"
-#include "front/GameMap.h"
-#include "front/SlidingEffect.h"
+#include "front/common/FadeTips.h"
+#include "front/common/GameMap.h"
+#include "front/common/SlidingEffect.h"
+#include "front/town/Firefly.h"
 
 namespace {
 

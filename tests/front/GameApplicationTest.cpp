@@ -13,7 +13,7 @@
 #include "engine/shell/DirectorHost.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
-#include "front/CoverScene.h"
+#include "front/title/CoverScene.h"
 #include "support/ProbeNode.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/validate/AssetValidator.h"
-#include "front/GemMenuLayer.h"
-#include "front/GemsWindow.h"
-#include "front/HeroMenuLayer.h"
-#include "front/MoneyWindow.h"
-#include "front/SystemButtonMenuLayer.h"
+#include "front/menus/GemMenuLayer.h"
+#include "front/menus/GemsWindow.h"
+#include "front/menus/HeroMenuLayer.h"
+#include "front/menus/MoneyWindow.h"
+#include "front/menus/SystemButtonMenuLayer.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/ui/AtlasLabelWidget.h"
 #include "engine/ui/Widget.h"
 #include "front/FrontFixture.h"
-#include "front/GameUI.h"
-#include "front/MenuButtonTouch.h"
+#include "front/common/GameUI.h"
+#include "front/common/MenuButtonTouch.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

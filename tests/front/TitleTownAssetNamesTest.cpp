@@ -8,12 +8,12 @@
 #include "data/SharedConstants.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/validate/AssetValidator.h"
-#include "front/CoverScene.h"
-#include "front/NightSceneryLayer.h"
-#include "front/NpcHero.h"
-#include "front/OpeningEffect.h"
-#include "front/PlayerScene.h"
-#include "front/TownScenery.h"
+#include "front/title/CoverScene.h"
+#include "front/title/OpeningEffect.h"
+#include "front/title/PlayerScene.h"
+#include "front/town/NightSceneryLayer.h"
+#include "front/town/NpcHero.h"
+#include "front/town/TownScenery.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "data/GameData.h"
 #include "engine/platform/Log.h"
 #include "engine/validate/AssetValidator.h"
-#include "front/BattleReady.h"
-#include "front/GameShop.h"
-#include "front/SelectLevels.h"
-#include "front/WorldMapCancel.h"
-#include "front/WorldMapLevel.h"
-#include "front/WorldMapProgress.h"
+#include "front/worldmap/BattleReady.h"
+#include "front/worldmap/GameShop.h"
+#include "front/worldmap/SelectLevels.h"
+#include "front/worldmap/WorldMapCancel.h"
+#include "front/worldmap/WorldMapLevel.h"
+#include "front/worldmap/WorldMapProgress.h"
 
 namespace fronttest {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "front/BattleReady.h"
-#include "front/FadeTips.h"
-#include "front/WorldMapLevel.h"
+#include "front/common/FadeTips.h"
+#include "front/worldmap/BattleReady.h"
+#include "front/worldmap/WorldMapLevel.h"
 
 namespace fronttest {
 

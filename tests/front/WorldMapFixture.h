@@ -11,7 +11,7 @@
 #include "FrontFixture.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
-#include "front/WorldMapScene.h"
+#include "front/worldmap/WorldMapScene.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
