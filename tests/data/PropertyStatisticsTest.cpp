@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/FixtureTables.h"
 #include "data/DataBase.h"
@@ -250,6 +253,73 @@ TEST_F(PropertyStatisticsTest, HpAndMpOperations) {
   EXPECT_EQ(property.getCurrentMp(), 200);
   property.subMp(201);
   EXPECT_EQ(property.getCurrentMp(), 0);
+}
+
+// Every statistic a hero shows, by name, so that a difference names what moved.
+std::map<std::string, int> statisticsOf(const Property& hero) {
+  return {{"pow", hero.getPow()},         {"dex", hero.getDex()},         {"wis", hero.getWis()},
+          {"luk", hero.getLuk()},         {"dmg", hero.getDmg()},         {"mDmg", hero.getMDmg()},
+          {"capacity", hero.getCapacity()}, {"atk", hero.getAtk()},       {"mAtk", hero.getMAtk()},
+          {"crit", hero.getCrit()},       {"critAdd", hero.getCritAdd()}, {"ignore", hero.getIgnore()},
+          {"armor", hero.getArmor()},     {"def", hero.getDef()},         {"mDef", hero.getMDef()},
+          {"hit", hero.getHit()},         {"mHit", hero.getMHit()},       {"avd", hero.getAvd()},
+          {"mAvd", hero.getMAvd()},       {"maxHp", hero.getMaxHp()},     {"currentHp", hero.getCurrentHp()},
+          {"maxMp", hero.getMaxMp()},     {"currentMp", hero.getCurrentMp()}};
+}
+
+// One worn piece whose only bonus is effect id k, worth EFFECT_VALUE, against the same hero
+// wearing a piece without it. The ids 2..10 raise the statistic they name by the value; the
+// others act in combat or on the results screen and change no statistic. Where the raised
+// statistic feeds others (the attributes into attack, defence and combat power, dmg and mDmg
+// into attack), the whole hero must match one wearing a piece that carries the same amount as
+// its own statistic instead.
+TEST_F(PropertyStatisticsTest, EachBonusEffectRaisesOnlyTheStatisticItNames) {
+  constexpr int EFFECT_VALUE = 7;
+  constexpr int PLAIN_PIECE = 10001;
+  struct Case {
+    int effectId;
+    const char* statistic;  // null: no statistic changes
+    int referencePiece;     // 0: no other statistic may change
+  };
+  const Case cases[] = {
+      {2, "pow", 10002},  {3, "dex", 10003},     {4, "wis", 10004},     {5, "luk", 10005},
+      {6, "maxHp", 0},    {7, "maxMp", 0},       {8, "dmg", 10006},     {9, "mDmg", 10007},
+      {10, "critAdd", 0}, {11, nullptr, 0},      {12, nullptr, 0},      {13, nullptr, 0},
+      {14, nullptr, 0},   {15, nullptr, 0},      {16, nullptr, 0},      {17, nullptr, 0},
+      {18, nullptr, 0},   {19, nullptr, 0},
+  };
+  std::vector<FixtureRow> pieces = {equipRow(PLAIN_PIECE).set("effect", 1)};
+  const std::pair<int, const char*> references[] = {{10002, "pow"}, {10003, "dex"}, {10004, "wis"},
+                                                    {10005, "luk"}, {10006, "dmg"}, {10007, "mDmg"}};
+  for (const auto& [id, statistic] : references) pieces.push_back(equipRow(id).set(statistic, EFFECT_VALUE));
+  // Below every cap; maximum HP stays within its thousand, so combat power does not see +7.
+  load(heroRow(0).set("initHp", 1200).set("initMp", 90).set("initPow", 40).set("initDex", 31).set("initWis", 22)
+           .set("initLuk", 13),
+       plainSkills(), pieces, {});
+  learnSkills();
+  own(PLAIN_PIECE, 0);
+  for (const auto& reference : references) own(reference.first, 0);
+
+  auto wearing = [this](int id, int markID) {
+    property.updateEquip(Property::WEAPON_SLOT, id, markID);
+    compute(1, 1, 0);
+    return statisticsOf(property);
+  };
+  const std::map<std::string, int> plain = wearing(PLAIN_PIECE, 0);
+  int markID = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("effect " + std::to_string(c.effectId));
+    own(PLAIN_PIECE, ++markID, c.effectId, EFFECT_VALUE);
+    const std::map<std::string, int> withEffect = wearing(PLAIN_PIECE, markID);
+    std::map<std::string, int> expected = c.referencePiece ? wearing(c.referencePiece, 0) : plain;
+    if (c.statistic) {
+      EXPECT_EQ(withEffect.at(c.statistic), plain.at(c.statistic) + EFFECT_VALUE) << c.statistic;
+      if (!c.referencePiece) expected[c.statistic] += EFFECT_VALUE;
+    }
+    if (c.effectId == 6) expected["currentHp"] += EFFECT_VALUE;
+    if (c.effectId == 7) expected["currentMp"] += EFFECT_VALUE;
+    EXPECT_EQ(withEffect, expected);
+  }
 }
 
 TEST(PropertyUnboundTest, AnUnboundHeroAnswersNeutralValues) {
