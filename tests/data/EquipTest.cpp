@@ -24,6 +24,7 @@ constexpr int ROLLED_EFFECT = 41002;
 constexpr int WALKING_EFFECT = 41003;
 constexpr int UNMARKED_EFFECT = 41004;
 constexpr int MISSING_EFFECT = 41005;
+constexpr int MAX_HP_EFFECT = 41006;
 constexpr int GROWING = 41010;
 
 std::string equipRow(int id, int effect, int minValue, int maxValue, int useLevel, const std::string& stats) {
@@ -41,8 +42,12 @@ const std::string GROWING_STATS =
     R"("dmg": 12, "mDmg": 0, "pow": 25, "dex": 10, "wis": 1, "luk": 0, "def": 30, "mDef": -4, "hit": 3, "mHit": 0,)"
     R"( "avd": 0, "mAvd": 0)";
 
+// The low end of every effect row's roll v; 0, so that a roll of 0 can be scripted.
+constexpr int VALUE_MIN = 0;
+
 std::string effectRow(int effect, const char* disc) {
-  return engine::formatString(R"({"effect": %d, "valueMin": 1, "valueMax": 10, "disc": "%s"})", effect, disc);
+  return engine::formatString(R"({"effect": %d, "valueMin": %d, "valueMax": 10, "disc": "%s"})", effect, VALUE_MIN,
+                              disc);
 }
 
 // Every effect id 2..20 has one row "E<id> +#"; 11 has a row without a mark before its real one,
@@ -77,12 +82,18 @@ const std::vector<EffectCase>& effectCases() {
   static const std::vector<EffectCase> cases = {
       {2, 30, 4, {}, 27, "E2 +27"},      // 30 × 4 / 10 + 30 / 2
       {3, 45, 7, {}, 53, "E3 +53"},      // 315 / 10 + 22, both divisions cut
+      {4, 25, 8, {}, 32, "E4 +32"},      // 200 / 10 + 12
       {5, 1, 1, {}, 0, "E5 +0"},         // 1 / 10 + 1 / 2
+      {5, 50, 3, {}, 40, "E5 +40"},      // 150 / 10 + 25
       {6, 45, 3, 250, 750, "E6 +750"},   // (45 / 20 + 1) × r, r in 100..900
       {6, 19, 10, 10000, 10000, "E6 +10000"},
+      {6, 20, 2, 100, 200, "E6 +200"},   // r at the bottom of 100..400
       {7, 10, 6, {}, 60, "E7 +60"},
       {8, 10, 9, {}, 9, "E8 +9"},
+      {9, 10, 6, {}, 6, "E9 +6"},
       {10, 10, 5, {}, 5, "E10 +5"},
+      {13, 10, 4, {}, 4, "E13 +4"},
+      {15, 10, 10, {}, 10, "E15 +10"},
       {16, 10, 9, {}, 9, "E16 +9"},
       {17, 10, 2, {}, 100, "E17 +100"},
       {18, 10, 6, {}, 60, "E18 +60"},
@@ -109,6 +120,7 @@ std::string fixtureEquipTable() {
   table += "," + equipRow(WALKING_EFFECT, 11, 0, 0, 30, NO_STATS);
   table += "," + equipRow(UNMARKED_EFFECT, 12, 0, 0, 30, NO_STATS);
   table += "," + equipRow(MISSING_EFFECT, 21, 0, 0, 30, NO_STATS);
+  table += "," + equipRow(MAX_HP_EFFECT, 6, 0, 0, 45, NO_STATS);
   table += "," + equipRow(GROWING, 0, 0, 0, 30, GROWING_STATS);
   return table + "]";
 }
@@ -127,7 +139,7 @@ TEST_F(EquipTest, EffectValuesFollowTheRuleOfTheirId) {
   for (size_t i = 0; i < effectCases().size(); ++i) {
     const EffectCase& c = effectCases()[i];
     SCOPED_TRACE("effect " + std::to_string(c.effectId) + ", useLevel " + std::to_string(c.useLevel));
-    scriptRoll(1, c.v);
+    scriptRoll(VALUE_MIN, c.v);
     if (c.r) scriptRoll(100, *c.r);
     Equip* piece = Equip::create(40000 + static_cast<int>(i));
     ASSERT_NE(piece, nullptr);
@@ -154,23 +166,35 @@ TEST_F(EquipTest, NoEffectRollsNothing) {
 
 TEST_F(EquipTest, AnEffectOfOneRollsItsIdFirst) {
   scriptRoll(2, 8);
-  scriptRoll(1, 5);
+  scriptRoll(VALUE_MIN, 5);
   Equip* piece = Equip::create(ROLLED_EFFECT);
   EXPECT_EQ(piece->getEffectID(), 8);
   EXPECT_EQ(piece->getEffectValue(), 5);
   EXPECT_EQ(piece->getEffectDisc(), "E8 +5");
 }
 
+// A roll of 0 leaves the HP roll's bounds inverted (100 above 0): it takes its lower bound, as
+// every inverted roll does, and draws nothing.
+TEST_F(EquipTest, AMaximumHpRollOfZeroTakesTheLowestBonus) {
+  scriptRoll(VALUE_MIN, 0);
+  random_->push(SENTINEL);
+  Equip* piece = Equip::create(MAX_HP_EFFECT);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(random_->pending(), 1u);
+  EXPECT_EQ(piece->getEffectValue(), 300);  // (45 / 20 + 1) × 100
+  EXPECT_EQ(piece->getEffectDisc(), "E6 +300");
+}
+
 // A row without a mark does not end the walk: the next row of the id rolls again.
 TEST_F(EquipTest, ARowWithoutAMarkPassesToTheNextRowOfTheId) {
-  scriptRoll(1, 3);
-  scriptRoll(1, 7);
+  scriptRoll(VALUE_MIN, 3);
+  scriptRoll(VALUE_MIN, 7);
   Equip* walking = Equip::create(WALKING_EFFECT);
   EXPECT_EQ(random_->pending(), 0u);
   EXPECT_EQ(walking->getEffectValue(), 7);
   EXPECT_EQ(walking->getEffectDisc(), "Burn +7%");
 
-  scriptRoll(1, 4);
+  scriptRoll(VALUE_MIN, 4);
   Equip* unmarked = Equip::create(UNMARKED_EFFECT);
   EXPECT_EQ(unmarked->getEffectValue(), 4);
   EXPECT_EQ(unmarked->getEffectDisc(), "Freeze without a number");
@@ -258,7 +282,7 @@ TEST_F(EquipTest, ASavedLevelNoEnhancementReachesIsBroughtToTheHighest) {
 
 TEST_F(EquipTest, ARestoredPieceKeepsItsEffectButNotItsText) {
   scriptRoll(2, 8);
-  scriptRoll(1, 5);
+  scriptRoll(VALUE_MIN, 5);
   GameData::getInstance()->addEquip(ROLLED_EFFECT);
   restart();
   const Equip* restored = GameData::getInstance()->equipList.at(2);
