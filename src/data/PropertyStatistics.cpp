@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int ATTRIBUTE_CAP = 9999;  // pow, dex, wis, luk, the defensive statistics, combat power
-constexpr int DAMAGE_CAP = 999;      // dmg, mDmg, maximum MP
-constexpr int ATTACK_CAP = 99999;    // atk, mAtk, maximum HP
-constexpr int PERCENT_CAP = 100;     // crit, ignore, armor
-constexpr int CRIT_ADD_CAP = 150;
+constexpr int ATTRIBUTE_CAP = StatMath::ATTRIBUTE_CAP;
+constexpr int DAMAGE_CAP = StatMath::DAMAGE_CAP;
+constexpr int ATTACK_CAP = StatMath::ATTACK_CAP;
+constexpr int PERCENT_CAP = StatMath::PERCENT_CAP;
+constexpr int CRIT_ADD_CAP = StatMath::CRIT_ADD_CAP;
 constexpr int64_t BADGE_ATTRIBUTE_BONUS = 20;
 constexpr int64_t BASE_CRIT = 15;
 constexpr int64_t BASE_CRIT_ADD = 50;

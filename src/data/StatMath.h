@@ -12,6 +12,12 @@ struct StatMath {
   static constexpr int64_t INT_HIGH = std::numeric_limits<int32_t>::max();
   // The cap of a value that has none but 32 bits.
   static constexpr int NO_CAP = std::numeric_limits<int32_t>::max();
+  // The caps of a hero's statistics, by kind.
+  static constexpr int ATTRIBUTE_CAP = 9999;  // pow, dex, wis, luk, the defensive statistics, combat power
+  static constexpr int DAMAGE_CAP = 999;      // dmg, mDmg, maximum MP
+  static constexpr int ATTACK_CAP = 99999;    // atk, mAtk, maximum HP
+  static constexpr int PERCENT_CAP = 100;     // crit, ignore, armor
+  static constexpr int CRIT_ADD_CAP = 150;
 
   // The value brought into 32 bits (saturating).
   static int saturate(int64_t value) {
