@@ -64,9 +64,26 @@ void Global::setSoundState(bool on) {
   engine::AudioEngine& audio = engine::AudioEngine::getInstance();
   if (on) {
     audio.resumeAllEffects();
-    audio.resumeBackgroundMusic();
+    if (musicAskedWhileOff.empty()) {
+      audio.resumeBackgroundMusic();
+    } else {
+      audio.playBackgroundMusic(musicAskedWhileOff, true);
+      musicAskedWhileOff.clear();
+    }
   } else {
     audio.pauseAllEffects();
     audio.pauseBackgroundMusic();
   }
+}
+
+void Global::playBackgroundMusic(const std::string& file) {
+  if (!soundOn) {
+    musicAskedWhileOff = file;
+    return;
+  }
+  engine::AudioEngine::getInstance().playBackgroundMusic(file, true);
+}
+
+void Global::playEffect(const std::string& file) {
+  if (soundOn) engine::AudioEngine::getInstance().playEffect(file);
 }

@@ -110,9 +110,19 @@ class Global {
   // False, changing nothing, when the stage has no layout: the stage stays closed.
   bool chooseStage();
 
-  // Pauses (off) or resumes (on) all sound effects and then the background music.
+  // The sound switch. Off pauses all sound effects and then the background music; on resumes
+  // the effects and then starts the music asked for while sound was off, or resumes the paused
+  // music when none was asked for.
   void setSoundState(bool on);
   bool getSoundState() const { return soundOn; }
+  // The game's one way to start sound: every screen starts its music and effects here, so that
+  // nothing plays while the switch is off. Music asked for while off is remembered (the last
+  // request wins) and starts, looping, when sound comes back on; effects asked for while off
+  // are dropped.
+  void playBackgroundMusic(const std::string& file);
+  void playEffect(const std::string& file);
+  // The music that will start when sound comes back on; empty when none was asked for.
+  const std::string& getMusicAskedWhileOff() const { return musicAskedWhileOff; }
 
   // Clear every field that still points at the object going away.
   void forget(const CoverScene* object);
@@ -123,4 +133,7 @@ class Global {
   void forget(const GameMap* object);
   void forget(const Hero* object);
   void forget(const Boss* object);
+
+ private:
+  std::string musicAskedWhileOff;
 };

@@ -169,4 +169,62 @@ TEST(GlobalSound, SwitchPausesAndResumesEffectsThenMusic) {
   engine::FileUtils::getInstance().clearSearchPaths();
 }
 
+// Sounds started through Global, the game's one entry point, on a recording backend with
+// "01.mp3", "scene01.mp3" and "80.mp3" present.
+class GlobalSoundEntry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* file : {"sounds/01.mp3", "sounds/scene01.mp3", "sounds/80.mp3"}) assets_.write(file, "sound");
+    engine::FileUtils::getInstance().setAssetRoot(assets_.path());
+    audio().setBackend(backend_);
+  }
+  void TearDown() override {
+    audio().reset();
+    engine::FileUtils::getInstance().clearSearchPaths();
+  }
+  static engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+
+  testsupport::TempDir assets_;
+  std::shared_ptr<engine::RecordingAudioBackend> backend_ = std::make_shared<engine::RecordingAudioBackend>();
+  Global global_;
+};
+
+TEST_F(GlobalSoundEntry, NothingStartsWhileSoundIsOff) {
+  global_.setSoundState(false);
+  backend_->clear();
+  global_.playBackgroundMusic("scene01.mp3");
+  global_.playEffect("80.mp3");
+  EXPECT_TRUE(backend_->calls().empty());
+  EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+  EXPECT_EQ(global_.getMusicAskedWhileOff(), "scene01.mp3");
+}
+
+TEST_F(GlobalSoundEntry, MusicAskedForWhileOffStartsWhenSoundComesBackOn) {
+  global_.playBackgroundMusic("01.mp3");
+  global_.setSoundState(false);
+  global_.playBackgroundMusic("01.mp3");
+  global_.playBackgroundMusic("scene01.mp3");  // the last request wins
+  backend_->clear();
+  global_.setSoundState(true);
+  EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+  EXPECT_EQ(audio().getBackgroundMusicFile(), "scene01.mp3");
+  EXPECT_EQ(backend_->calls(), (std::vector<std::string>{"resumeAllEffects", "playMusic scene01.mp3 loop"}));
+  EXPECT_TRUE(global_.getMusicAskedWhileOff().empty());
+
+  // Once started, the remembered music is forgotten: the next off and on only resume it.
+  global_.setSoundState(false);
+  backend_->clear();
+  global_.setSoundState(true);
+  EXPECT_EQ(backend_->calls(), (std::vector<std::string>{"resumeAllEffects", "resumeMusic"}));
+}
+
+TEST_F(GlobalSoundEntry, SoundOnStartsMusicAndEffectsAtOnce) {
+  global_.playBackgroundMusic("scene01.mp3");
+  global_.playEffect("80.mp3");
+  EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+  EXPECT_EQ(audio().getBackgroundMusicFile(), "scene01.mp3");
+  EXPECT_EQ(backend_->calls().size(), 2u);
+  EXPECT_TRUE(global_.getMusicAskedWhileOff().empty());
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "front/common/MenuButtonTouch.h"
 
-#include "engine/audio/AudioEngine.h"
+#include "data/Global.h"
 #include "front/common/CommonUseAction.h"
 #include "front/common/TouchPhaseLog.h"
 
@@ -25,7 +25,7 @@ void MenuButtonTouch::handle(engine::Ref* sender, engine::TouchEventType type,
   }
 }
 
-void MenuButtonTouch::playButtonSound() { engine::AudioEngine::getInstance().playEffect(BUTTON_SOUND); }
+void MenuButtonTouch::playButtonSound() { Global::getInstance()->playEffect(BUTTON_SOUND); }
 
 void MenuButtonTouch::playRelease(engine::Widget* button) {
   CommonUseAction::buttonEndedAction<engine::Node>(button, nullptr, nullptr, false, REST_SCALE);

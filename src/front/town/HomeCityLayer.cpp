@@ -47,7 +47,7 @@ bool HomeCityLayer::init() {
   engine::AudioEngine& audio = engine::AudioEngine::getInstance();
   audio.preloadBackgroundMusic(MUSIC_FILE);
   audio.preloadEffect(BUTTON_SOUND_FILE);
-  audio.playBackgroundMusic(MUSIC_FILE, true);
+  Global::getInstance()->playBackgroundMusic(MUSIC_FILE);
   return true;
 }
 

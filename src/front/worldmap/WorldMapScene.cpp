@@ -118,7 +118,7 @@ bool WorldMapScene::setUp() {
   engine::AudioEngine& audio = engine::AudioEngine::getInstance();
   audio.preloadBackgroundMusic(MUSIC);
   audio.preloadEffect(MenuButtonTouch::BUTTON_SOUND);
-  audio.playBackgroundMusic(MUSIC, true);
+  Global::getInstance()->playBackgroundMusic(MUSIC);
   return true;
 }
 
