@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from frontassets import armatures, canvas, images, jpeg, maps, pictures, png, screens  # noqa: E402
+from frontassets import armatures, canvas, images, jpeg, maps, pictures, png, screens, stagemaps  # noqa: E402
 
 INK = (255, 255, 255, 255)
 EDGE = (20, 20, 24, 255)
@@ -28,7 +28,8 @@ def register_everything():
         builder()
     for builder in armatures.ARMATURE_FILES.values():
         builder()
-    for builder in list(maps.MAP_FILES.values()) + list(maps.DECOR_FILES.values()):
+    for builder in (list(maps.MAP_FILES.values()) + list(maps.DECOR_FILES.values())
+                    + list(stagemaps.MAP_FILES.values()) + list(stagemaps.DECOR_FILES.values())):
         builder()
     pictures.register()
 

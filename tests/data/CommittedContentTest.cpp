@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -25,6 +26,9 @@
 #include "data/SkillLoad.h"
 #include "data/WeaponEffectLoad.h"
 #include "data/WorldMapLoad.h"
+#include "engine/base/RefPtr.h"
+#include "engine/tmx/TMXLayer.h"
+#include "engine/tmx/TMXTiledMap.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -380,17 +384,129 @@ TEST_F(CommittedContent, MissionsChainByPositionAndRewardExistingGoods) {
   }
 }
 
-TEST_F(CommittedContent, EveryStageMapHasItsFilesOnceStageMapsAreAuthored) {
+TEST_F(CommittedContent, EveryStageMapHasItsFiles) {
   namespace fs = std::filesystem;
   fs::path maps = fs::path(KIVOTRA_ASSETS_DIR) / "maps";
-  std::vector<std::string> names = stageMapNames();
-  bool anyAuthored = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-    return fs::exists(maps / (name + ".tmx")) || fs::exists(maps / (name + ".json"));
-  });
-  if (!anyAuthored) GTEST_SKIP() << "no stage map authored yet in " << maps;
-  for (const std::string& name : names) {
+  for (const std::string& name : stageMapNames()) {
     EXPECT_TRUE(fs::is_regular_file(maps / (name + ".tmx"))) << name;
     EXPECT_TRUE(fs::is_regular_file(maps / (name + ".json"))) << name;
+  }
+}
+
+// The block-layer keys of one stage map, read the way the battle reads them.
+class StageMapKeys {
+ public:
+  explicit StageMapKeys(const std::string& name) : map_(engine::TMXTiledMap::create(name + ".tmx")) {
+    if (map_ == nullptr) return;
+    block_ = map_->getLayer("block");
+    ladder_ = map_->getLayer("ladder");
+    base_ = map_->getLayer("base");
+  }
+  bool loaded() const { return map_ != nullptr && block_ != nullptr && ladder_ != nullptr && base_ != nullptr; }
+  int columns() const { return static_cast<int>(map_->getMapSize().width); }
+  int rows() const { return static_cast<int>(map_->getMapSize().height); }
+  bool has(int x, int y, const std::string& key) const {
+    const uint32_t gid = block_->getTileGIDAt(x, y);
+    if (gid == 0) return false;
+    return map_->getPropertiesForGID(gid).count(key) > 0;
+  }
+  bool hasLadderTile(int x, int y) const { return ladder_->getTileGIDAt(x, y) != 0; }
+  // Every tile carrying the key, column by column from the left, each from the top.
+  std::vector<std::pair<int, int>> tilesWith(const std::string& key) const {
+    std::vector<std::pair<int, int>> found;
+    for (int x = 0; x < columns(); ++x) {
+      for (int y = 0; y < rows(); ++y) {
+        if (has(x, y, key)) found.emplace_back(x, y);
+      }
+    }
+    return found;
+  }
+
+ private:
+  engine::RefPtr<engine::TMXTiledMap> map_;
+  engine::TMXLayer* block_ = nullptr;
+  engine::TMXLayer* ladder_ = nullptr;
+  engine::TMXLayer* base_ = nullptr;
+};
+
+// Every room of a stage is built on room 0's map: each map that room 0 may pick carries what all
+// the stage's rooms need, drawn so that a player can reach it.
+TEST_F(CommittedContent, EveryStageMapCarriesWhatItsRoomsNeed) {
+  constexpr int WALK_IN_ROW = 50;
+  constexpr int WALK_IN_LAST_COLUMN = 10;  // the lead walks to tile 10, the partner to 5
+  constexpr int BOSS_COLUMN = 50;
+  constexpr int JUMP_ROWS = 4;             // a platform this close above a floor is reached by a jump
+  std::map<std::string, std::unique_ptr<StageMapKeys>> loaded;
+  for (const auto& d : *DungeonsLoad::getInstance()) {
+    SCOPED_TRACE(::testing::Message() << "stage " << d->sceneId << "-" << d->stageId << " difficulty " << d->difficulty);
+    bool groundMonsters = false, airMonsters = false, goesOn = false, bossRoom = false;
+    for (int room = 0; room < d->room; ++room) {
+      const int type = d->roomTypeArray[room];
+      bossRoom |= type >= 2;
+      const int next = room + 1 < d->room ? d->roomTypeArray[room + 1] : -1;
+      goesOn |= (type <= 1 && (next == 1 || next == 2)) || (type == 2 && next == 3);
+      for (const SpawnEntry& entry : d->enemyConfigArray[room]) {
+        const EnemyBase* enemy = findById<EnemyLoad>(entry[0]);
+        if (enemy == nullptr || entry[1] < 1) continue;
+        groundMonsters |= enemy->type == 0;
+        airMonsters |= enemy->type == 1;
+      }
+    }
+    for (const std::string& name : d->roomMapArray[0]) {
+      SCOPED_TRACE(name);
+      std::unique_ptr<StageMapKeys>& entry = loaded[name];
+      if (!entry) entry = std::make_unique<StageMapKeys>(name);
+      const StageMapKeys& map = *entry;
+      ASSERT_TRUE(map.loaded());
+      EXPECT_GE(map.rows(), 51);
+      EXPECT_GE(map.columns(), 51);
+      for (int x = 0; x <= WALK_IN_LAST_COLUMN; ++x) EXPECT_TRUE(map.has(x, WALK_IN_ROW, "ground")) << "walk-in " << x;
+      if (bossRoom) {
+        EXPECT_TRUE(map.has(BOSS_COLUMN, WALK_IN_ROW, "ground")) << "boss tile";
+      }
+      auto onGround = [&](const std::string& key, size_t least) {
+        const std::vector<std::pair<int, int>> tiles = map.tilesWith(key);
+        EXPECT_GE(tiles.size(), least) << key;
+        for (const auto& [x, y] : tiles) EXPECT_TRUE(map.has(x, y, "ground")) << key << " at " << x << "," << y;
+      };
+      if (goesOn) onGround("mapexit", 1);
+      onGround("mapbox", 1);
+      if (groundMonsters) onGround("mapland", 1);
+      if (airMonsters) {
+        const std::vector<std::pair<int, int>> air = map.tilesWith("mapair");
+        EXPECT_FALSE(air.empty()) << "mapair";
+        for (const auto& [x, y] : air) {
+          EXPECT_FALSE(map.has(x, y, "ground") || map.has(x, y, "platform")) << "air spawn in a floor at " << x;
+        }
+      }
+      // Each ladder stands on the floor and climbs, unbroken, to a platform.
+      int ladders = 0;
+      for (int i = 1; i <= 3; ++i) {
+        const auto up = map.tilesWith("ladderup" + std::to_string(i));
+        const auto down = map.tilesWith("ladderdown" + std::to_string(i));
+        ASSERT_EQ(up.size(), down.size()) << "ladder " << i;
+        if (up.empty()) continue;
+        ++ladders;
+        const auto [topX, topY] = up.front();
+        const auto [bottomX, bottomY] = down.front();
+        EXPECT_EQ(topX, bottomX) << "ladder " << i;
+        EXPECT_TRUE(map.has(topX, topY, "platform")) << "ladder " << i;
+        EXPECT_TRUE(map.has(bottomX, bottomY, "ground")) << "ladder " << i;
+        for (int y = topY; y < bottomY; ++y) EXPECT_TRUE(map.hasLadderTile(topX, y)) << "ladder " << i << " row " << y;
+      }
+      EXPECT_GE(ladders, 1);
+      // Every platform is within a jump of the floor or carries the top of a ladder.
+      for (int y = 0; y < map.rows(); ++y) {
+        for (int x = 0; x < map.columns(); ++x) {
+          if (!map.has(x, y, "platform") || (x > 0 && map.has(x - 1, y, "platform"))) continue;
+          bool reached = y >= WALK_IN_ROW - JUMP_ROWS;
+          for (int end = x; end < map.columns() && map.has(end, y, "platform"); ++end) {
+            for (int i = 1; i <= 3; ++i) reached |= map.has(end, y, "ladderup" + std::to_string(i));
+          }
+          EXPECT_TRUE(reached) << "platform at " << x << "," << y;
+        }
+      }
+    }
   }
 }
 

@@ -225,6 +225,27 @@ def flags():
     return export(armature("flag", bones, animations))
 
 
+# ---------------------------------------------------------------- battle banners
+
+# Banner animations in the index order the battle plays them by; each plays once and its end
+# moves the room flow on.
+BANNER_ACTIONS = {"uef03": ["gamestart", "gameclear"], "uef04": ["bossappear", "rarebossappear"],
+                  "rarebossappear": ["appear"]}
+BANNER_FRAMES = 90
+BANNER_BOX = (-200, -60, 400, 120)
+
+
+def banner(name):
+    """One bone per animation, each shown only in its own animation, growing in and then held."""
+    actions = BANNER_ACTIONS[name]
+    bones = [bone(action, BANNER_BOX, ["%s_%s.png" % (name, action)]) for action in actions]
+    small = (BANNER_BOX[0] // 2, BANNER_BOX[1] // 2, BANNER_BOX[2] // 2, BANNER_BOX[3] // 2)
+    frames = BANNER_FRAMES + (30 if name == "rarebossappear" else 0)
+    animations = [animation(action, frames, False, 0, boxes=_only(
+        {action: [(0,) + small, (10,) + BANNER_BOX, (frames - 10,) + NO_BOX]}, actions)) for action in actions]
+    return export(armature(name, bones, animations))
+
+
 ARMATURE_FILES = {
     "opening.ExportJson": opening,
     "h00_0.ExportJson": lambda: _hero(0),
@@ -237,6 +258,9 @@ ARMATURE_FILES = {
     "uibattle.ExportJson": touch_marks,
     "mapcloud.ExportJson": clouds,
     "flag.ExportJson": flags,
+    "uef03.ExportJson": lambda: banner("uef03"),
+    "uef04.ExportJson": lambda: banner("uef04"),
+    "rarebossappear.ExportJson": lambda: banner("rarebossappear"),
 }
 
 # What the code asks of each armature: (armature, animations, bones, bone -> skins in display order).
@@ -257,6 +281,9 @@ REQUIRED = {
     "uibattle.ExportJson": [("uibattle", names.SLIDING_EFFECT_ACTION_NAME, [], {})],
     "mapcloud.ExportJson": [("mapcloud", names.CLOUD_ACTION_NAME, [], {})],
     "flag.ExportJson": [("flag", names.FLAG_ACTION_NAME, [], {})],
+    "uef03.ExportJson": [("uef03", BANNER_ACTIONS["uef03"], [], {})],
+    "uef04.ExportJson": [("uef04", BANNER_ACTIONS["uef04"], [], {})],
+    "rarebossappear.ExportJson": [("rarebossappear", BANNER_ACTIONS["rarebossappear"], [], {})],
 }
 
 # Play-once animations: the code waits for their completion.
@@ -264,4 +291,7 @@ MUST_COMPLETE = {
     "opening": ["opening", "click"],
     "uibattle": ["release", "fallow"],
     "mapcloud": ["cloud1", "cloud2"],
+    "uef03": BANNER_ACTIONS["uef03"],
+    "uef04": BANNER_ACTIONS["uef04"],
+    "rarebossappear": BANNER_ACTIONS["rarebossappear"],
 }

@@ -32,7 +32,7 @@ def _csv(rows):
     return ",\n".join(",".join(str(gid) for gid in row) for row in rows)
 
 
-def _layer(layer_id, name, rows, visible=True):
+def layer(layer_id, name, rows, visible=True):
     width, height = len(rows[0]), len(rows)
     visibility = "" if visible else ' visible="0"'
     return ('  <layer id="%d" name=%s width="%d" height="%d"%s>\n'
@@ -40,7 +40,7 @@ def _layer(layer_id, name, rows, visible=True):
             % (layer_id, quoteattr(name), width, height, visibility, _csv(rows)))
 
 
-def _tileset(first_gid, name, picture, tiles):
+def tileset(first_gid, name, picture, tiles):
     images.need(picture, TILE * len(tiles), TILE, "tiles", folder=images.MAPS_DIR)
     out = ('  <tileset firstgid="%d" name=%s tilewidth="%d" tileheight="%d" tilecount="%d" columns="%d">\n'
            '   <image source=%s width="%d" height="%d"/>\n'
@@ -73,9 +73,9 @@ def town_tmx():
            '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
            'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="4" nextobjectid="1">\n'
            % (TOWN_COLUMNS, TOWN_ROWS, TILE, TILE))
-    out += _tileset(1, "map0001_tiles", TILESET_PICTURE, TOWN_TILES)
+    out += tileset(1, "map0001_tiles", TILESET_PICTURE, TOWN_TILES)
     for layer_id, (name, rows, visible) in enumerate(town_layers(), start=1):
-        out += _layer(layer_id, name, rows, visible)
+        out += layer(layer_id, name, rows, visible)
     return out + '</map>\n'
 
 

@@ -183,6 +183,15 @@ def battle_ready():
     ])
 
 
+def boss_panel():
+    """The battle's boss panel: its two texts are set by the game, the same for every boss."""
+    return root([
+        image("Image_0", (400, 400), "bui03_panel.png", (360, 90)),
+        text("Label_0", (400, 418), "", 22),
+        text("Label_1", (400, 384), "", 26),
+    ])
+
+
 # ---------------------------------------------------------------- name lists
 
 def _buttons(names_tags):
@@ -190,6 +199,7 @@ def _buttons(names_tags):
 
 
 SCREENS = {
+    "bui03_1.json": (boss_panel, [("Label_0", "Text", None), ("Label_1", "Text", None)]),
     "u00_1.json": (menu_bar, _buttons(("Button_%d" % i, MENU_BAR_TAGS[i]) for i in range(7))),
     "u01_1.json": (currency_bar, _buttons([("Button_0", 0), ("Button_1", 3)])
                    + [("atlasLabel_0", "AtlasLabel", None), ("atlasLabel_1", "AtlasLabel", None)]),
