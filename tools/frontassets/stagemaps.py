@@ -12,6 +12,8 @@ is rows 50 to 55; platforms stand 4 to 10 rows above it, the low ones within a j
 and the high ones reached by the ladders. Air spawn tiles float over open floor.
 """
 
+import os
+
 from . import images, maps
 
 TILE = maps.TILE
@@ -21,8 +23,14 @@ FLOOR_ROW = 50
 BOSS_TILE = (50, 50)
 WALK_IN_COLUMNS = range(0, 11)
 
-# Map names: "map" + chapter (two digits) + variant (two digits); the stage rows use variants 1, 2.
-STAGE_MAPS = ["map%02d%02d" % (chapter, variant) for chapter in range(1, 5) for variant in (1, 2)]
+def _stage_map_names():
+    """The maps the stage rows name, from tools/stage_maps.txt ("map" + chapter + variant)."""
+    listing = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "stage_maps.txt")
+    with open(listing, encoding="utf-8") as lines:
+        return [line.strip() for line in lines if line.strip() and not line.startswith("#")]
+
+
+STAGE_MAPS = _stage_map_names()
 
 # Tiles of the stage tileset, in gid order from 1: (picture label, block-layer keys). The first
 # four are drawn (base and ladder layers); the others only mark the hidden block layer.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "battle/world/GameScene.h"
 #include "data/GameData.h"
 #include "data/Item.h"
 #include "engine/actions/CallFunc.h"
@@ -274,9 +275,14 @@ void BattleReady::uiOut() {
 }
 
 void BattleReady::initGameScene() {
-  engine::Director::getInstance().setDepthTest(true);
-  engine::logWarning("BattleReady: the battle scene GameScene is not available yet; back to the world map");
-  // Until the battle exists the screen closes as a cancel does and the black fades away.
+  engine::Director& director = engine::Director::getInstance();
+  director.setDepthTest(true);
+  if (engine::Scene* battle = GameScene::createScene()) {
+    director.replaceScene(battle, 0);
+    return;
+  }
+  engine::logError("BattleReady: the stage's first room cannot be built; back to the world map");
+  // The screen closes as a cancel does and the black fades away; nothing of the stage is credited.
   cancel();
   if (engine::LayerColor* black = blackLayer()) black->runAction(engine::FadeTo::create(START_FADE_SECONDS, 0));
 }

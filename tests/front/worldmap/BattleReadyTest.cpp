@@ -1,9 +1,10 @@
 // The pre-battle screen: preselection from the bag, toggling, pages, the start that records the
-// chosen items once and (with no battle yet) comes back to the map, the cancel path, and the
-// hero swap of the raised stage panel.
+// chosen items once and leads to the battle (or, when the first room cannot be built, back to the
+// map), the cancel path, and the hero swap of the raised stage panel.
 
 #include <gtest/gtest.h>
 
+#include "battle/world/GameScene.h"
 #include "data/GameData.h"
 #include "data/Global.h"
 #include "engine/platform/FileUtils.h"
@@ -114,8 +115,22 @@ TEST_F(BattleReadyTest, StartRecordsTheChosenItemsOnceAndKeepsThemInTheBag) {
   EXPECT_EQ(itemVectorCount(1006), 1);
 
   stepSeconds(1.5);
-  EXPECT_EQ(logs_.count("GameScene is not available"), 1u);
+  EXPECT_EQ(logs_.count("GameScene init"), 1u);
   EXPECT_TRUE(director().isDepthTestEnabled());
+  EXPECT_EQ(BattleReady::shareBattleReady(), nullptr);
+  ASSERT_NE(Global::getInstance()->gameScene, nullptr);
+  EXPECT_EQ(director().getRunningScene(), Global::getInstance()->gameScene);
+  EXPECT_EQ(Global::getInstance()->roomIndex, 0);
+  EXPECT_EQ(GameData::getInstance()->battleItemList.size(), 2u);
+}
+
+TEST_F(BattleReadyTest, StartWhoseFirstRoomCannotBeBuiltComesBackToTheMap) {
+  open();
+  Global::getInstance()->roomMapName = "map9999";
+  tapWidget(screenWidget("Button_1"));
+  stepSeconds(1.5);
+  EXPECT_EQ(logs_.count("the stage's first room cannot be built; back to the world map"), 1u);
+  EXPECT_EQ(Global::getInstance()->gameScene, nullptr);
   EXPECT_EQ(BattleReady::shareBattleReady(), nullptr);
   EXPECT_EQ(director().getRunningScene(), map_);
   EXPECT_FLOAT_EQ(SelectLevels::shareSelectLevels()->getPositionY(), 0);
@@ -123,11 +138,11 @@ TEST_F(BattleReadyTest, StartRecordsTheChosenItemsOnceAndKeepsThemInTheBag) {
   EXPECT_TRUE(map_->getChildByTag(WorldMapScene::CANCEL_TAG)->isVisible());
   auto* black = dynamic_cast<engine::LayerColor*>(map_->getHost()->getChildByTag(MENU_TAG_BATTLE_READY_FADE));
   EXPECT_EQ(black->getOpacity(), 0);
-  EXPECT_EQ(GameData::getInstance()->battleItemList.size(), 2u);
 }
 
 TEST_F(BattleReadyTest, CancelAfterStartIsIgnored) {
   BattleReady* screen = open();
+  Global::getInstance()->roomMapName = "map9999";  // the start comes back, so the map stays to be seen
   tapWidget(screenWidget("Button_1"));
   EXPECT_FALSE(screen->getShow());
   engine::Widget* cancel = screenWidget("Button_2");
@@ -139,7 +154,7 @@ TEST_F(BattleReadyTest, CancelAfterStartIsIgnored) {
   auto* black = dynamic_cast<engine::LayerColor*>(map_->getHost()->getChildByTag(MENU_TAG_BATTLE_READY_FADE));
   ASSERT_NE(black, nullptr);
   EXPECT_EQ(black->getOpacity(), 0);
-  EXPECT_EQ(logs_.count("GameScene is not available"), 1u);
+  EXPECT_EQ(logs_.count("first room cannot be built"), 1u);
   EXPECT_EQ(BattleReady::shareBattleReady(), nullptr);
 }
 

@@ -1,6 +1,6 @@
 // The whole way through the world map as a player taps it, from the game's native entry: title,
 // town, the menu bar's world-map button, a stage flag, the stage panel, the pre-battle screen,
-// its start (which, with no battle yet, comes back to the map), the back button twice and the
+// its cancel back to the map, the back button twice and the
 // town again. Each `shot` line of the script records which scene runs and what is open, and the
 // save is read back at the end.
 
@@ -104,7 +104,6 @@ TEST_F(WorldMapRoundTripTest, TitleToTheMapIntoAStageAndBackToTheTown) {
   EXPECT_TRUE(back.map);
   EXPECT_FALSE(back.battleReadyShown);
   EXPECT_TRUE(back.panelShown);
-  EXPECT_TRUE(logs_.contains("GameScene is not available"));
 
   const Seen& closed = seen.at("panel-closed");
   EXPECT_TRUE(closed.map);

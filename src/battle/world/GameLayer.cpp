@@ -1,0 +1,384 @@
+#include "battle/world/GameLayer.h"
+
+#include "battle/world/BattleArmatureFiles.h"
+#include "battle/world/GameScene.h"
+#include "data/Global.h"
+#include "data/SharedConstants.h"
+#include "data/SharedHelpers.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/armature/Armature.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+#include "front/common/GameMap.h"
+#include "front/common/SpawnTiming.h"
+#include "front/town/Firefly.h"
+
+namespace {
+
+// Block-layer keys of the upper ladder ends, entries 2..4 of mapObjectName.
+constexpr int FIRST_LADDER_UP_KEY = 2;
+constexpr int LADDER_END_COUNT = 3;
+
+}  // namespace
+
+GameLayer* GameLayer::create() {
+  GameLayer* layer = new GameLayer();
+  return engine::autoreleasedOrNull(layer, layer->init());
+}
+
+GameLayer::GameLayer() { Global::getInstance()->gameLayer = this; }
+
+GameLayer::~GameLayer() {
+  BattleArmatureFiles::unload(EFFECT_FILES);
+  BattleArmatureFiles::unload(HERO_FILES);
+  BattleArmatureFiles::unload(ENEMY_FILES);
+  BattleArmatureFiles::unload(BOSS_AND_BOX_FILES);
+  removeAllChildren();
+  unscheduleAllCallbacks();
+  Global::getInstance()->forget(this);
+}
+
+bool GameLayer::init() {
+  if (!engine::Layer::init()) return false;
+  Global* global = Global::getInstance();
+  BattleArmatureFiles::load(EFFECT_FILES);
+  GameMap* map = GameMap::createGameMap(global->roomMapName);
+  if (map == nullptr) {
+    engine::logError("GameLayer: the room map %s cannot be built", global->roomMapName.c_str());
+    return false;
+  }
+  BattleArmatureFiles::load(HERO_FILES);
+  BattleArmatureFiles::load(ENEMY_FILES);
+  BattleArmatureFiles::load(BOSS_AND_BOX_FILES);
+  // No boss stands in this room until the boss subsystem makes one for a boss room.
+  global->boss = nullptr;
+
+  if (global->currentSceneID == FIREFLY_CHAPTER) {
+    BattleArmatureFiles::load(std::array<const char*, 1>{FIREFLY_FILE});
+    fireflyTime = 0;
+  }
+
+  gameMap = map;
+  map->setAnchorPoint(engine::Vec2(0.5f, 0));
+  map->setPosition(getCurrentMapCoord());
+  map->setScale(global->mapZoom);
+  addChild(map, MAP_Z, MAP_TAG);
+
+  BattleArmatureFiles::load(std::array<const char*, 1>{EXIT_FILE});
+  countLadderEnds();
+  addBossPanel();
+  scheduleUpdate();
+  return true;
+}
+
+void GameLayer::countLadderEnds() {
+  ladderCount = 0;
+  for (int i = 0; i < LADDER_END_COUNT; ++i) {
+    if (gameMap->getLogicPropertyPosition(FIRST_LADDER_UP_KEY + i) != engine::Vec2(-1, -1)) ++ladderCount;
+  }
+}
+
+void GameLayer::addBossPanel() {
+  engine::Panel* panel = engine::LayoutLoader::createFromFile(BOSS_PANEL_LAYOUT);
+  if (panel == nullptr) {
+    engine::logError("GameLayer: %s cannot be loaded; bosses come without their panel", BOSS_PANEL_LAYOUT);
+    return;
+  }
+  addChild(panel, BOSS_PANEL_Z, BOSS_PANEL_TAG);
+  panel->setVisible(false);
+  const std::array<std::pair<const char*, const char*>, 2> texts = {
+      {{BOSS_TITLE_LABEL, BOSS_TITLE}, {BOSS_NAME_LABEL, BOSS_NAME}}};
+  for (const auto& [name, text] : texts) {
+    if (auto* label = dynamic_cast<engine::Text*>(engine::Widget::findByName(panel, name))) {
+      label->setString(text);
+    } else {
+      engine::logError("GameLayer: %s has no text %s", BOSS_PANEL_LAYOUT, name);
+    }
+  }
+}
+
+GameScene* GameLayer::scene() const { return dynamic_cast<GameScene*>(getParent()); }
+
+int GameLayer::roomType() const {
+  const Global* global = Global::getInstance();
+  return global->currentDungeons->getRoomType(global->roomIndex);
+}
+
+bool GameLayer::isBossRoom() const {
+  const int type = roomType();
+  return type == 2 || type == 3;
+}
+
+void GameLayer::setState(PROCESS_STATE state) {
+  if (GameScene* battle = scene()) battle->setProcessState(state);
+}
+
+engine::Node* GameLayer::mapChild(int tag) const { return gameMap->getChildByTag(tag); }
+
+std::optional<CameraSubject> GameLayer::lead() const {
+  return leadHeroView ? leadHeroView() : std::nullopt;
+}
+
+// ---------------------------------------------------------------- walk-in and room flow
+
+void GameLayer::onEnterTransitionDidFinish() {
+  engine::Layer::onEnterTransitionDidFinish();
+  endProcess1st();
+}
+
+void GameLayer::addBanner(const char* armatureName, const char* animation, int tag, void (GameLayer::*then)()) {
+  engine::Armature* banner = engine::Armature::create(armatureName);
+  if (banner == nullptr || !banner->getAnimation()->play(animation)) {
+    engine::logError("GameLayer: no banner %s \"%s\"; the room goes on without it", armatureName, animation);
+    (this->*then)();
+    return;
+  }
+  const engine::Size window = engine::Director::getInstance().getWinSize();
+  banner->setPosition(window.width / 2, window.height / 2);
+  banner->getAnimation()->setMovementEventCallFunc(
+      [this, then](engine::Armature* played, engine::MovementEventType type, const std::string&) {
+        if (type != engine::MovementEventType::COMPLETE) return;
+        played->removeFromParent();
+        (this->*then)();
+      });
+  addChild(banner, BANNER_Z, tag);
+}
+
+void GameLayer::addClearBanner() {
+  addBanner(START_BANNER_ARMATURE, GAME_CLEAR_ANIMATION, GAME_CLEAR_TAG, &GameLayer::endProcess8th);
+}
+
+void GameLayer::endProcess1st() {
+  const int type = roomType();
+  engine::log("roomtype = %d", type);
+  switch (type) {
+    case 0:
+      engine::log("战斗开始提示");
+      setState(PROCESS_STATE_BOSS_INTRO);
+      addBanner(START_BANNER_ARMATURE, GAME_START_ANIMATION, GAME_START_TAG, &GameLayer::endProcess3rd);
+      break;
+    case 1:
+      engine::log("普通房间无提示");
+      endProcess3rd();
+      break;
+    case 2:
+      engine::log("普通Boss提示");
+      addBanner(BOSS_BANNER_ARMATURE, BOSS_APPEAR_ANIMATION, BOSS_APPEAR_TAG, &GameLayer::endProcess2nd);
+      break;
+    case 3:
+      engine::log("隐藏Boss提示");
+      addBanner(BOSS_BANNER_ARMATURE, RARE_BOSS_APPEAR_ANIMATION, RARE_BOSS_APPEAR_TAG, &GameLayer::endProcess2nd);
+      break;
+    default:
+      engine::logError("GameLayer: room %d has the unknown type %d; its flow does not start",
+                       Global::getInstance()->roomIndex, type);
+      break;
+  }
+}
+
+void GameLayer::endProcess2nd() {
+  engine::log("endProcess2nd");
+  if (!isBossRoom()) return;
+  displayBossUI();
+  bossUIIsVisable = true;
+}
+
+void GameLayer::displayBossUI() {
+  engine::log("displayBossUI");
+  engine::Node* panel = getChildByTag(BOSS_PANEL_TAG);
+  if (panel == nullptr) return;
+  panel->setVisible(true);
+  startTime2nd = getCurrentTime();
+  setState(PROCESS_STATE_BOSS_INTRO);
+}
+
+void GameLayer::hideBossUI() {
+  engine::log("hideBossUI");
+  engine::Node* panel = getChildByTag(BOSS_PANEL_TAG);
+  if (panel == nullptr) return;
+  panel->setOpacity(255);
+  panel->runAction(engine::FadeTo::create(BOSS_PANEL_FADE_SECONDS, 0));
+}
+
+void GameLayer::endProcess3rd() {
+  engine::log("endProcess3rd");
+  setState(PROCESS_STATE_FIGHT);
+}
+
+void GameLayer::endProcess4th() {
+  engine::log("endProcess4th");
+  Global* global = Global::getInstance();
+  const Dungeons& stage = *global->currentDungeons;
+  const int next = global->roomIndex + 1;
+  // The next room is read only when the stage has one.
+  const bool hasNext = next < global->roomCount;
+  switch (roomType()) {
+    case 2: {
+      if (!stage.getIsHide() || !hasNext || stage.getRoomType(next) != 3) {
+        addClearBanner();
+        return;
+      }
+      GameScene* battle = scene();
+      const int chance = battle ? battle->updateWeatherProbability() : 0;
+      const int units = getRandom(0, 9);
+      const int roll = units + 10 * getRandom(0, 9);
+      engine::log("pro ======= %d", roll);
+      if (roll < chance) {
+        addBanner(HIDDEN_BOSS_ARMATURE, HIDDEN_BOSS_ANIMATION, HIDDEN_BOSS_ANNOUNCEMENT_TAG, &GameLayer::endProcess5th);
+      } else {
+        addClearBanner();
+      }
+      return;
+    }
+    case 3:
+      addClearBanner();
+      return;
+    default:
+      setState(PROCESS_STATE_CLEARED);
+      if (hasNext && (stage.getRoomType(next) == 1 || stage.getRoomType(next) == 2)) endProcess5th();
+      return;
+  }
+}
+
+void GameLayer::endProcess5th() {
+  engine::log("endProcess5th");
+  setState(PROCESS_STATE_SHOW_EXIT);
+  startTime5th = getCurrentTime();
+  displayExit();
+}
+
+void GameLayer::displayExit() {
+  engine::log("displayExit");
+  if (engine::Node* door = mapChild(EXIT_DOOR_TAG)) door->setVisible(true);
+}
+
+void GameLayer::endProcess6th() {
+  engine::log("endProcess6th");
+  setState(PROCESS_STATE_BACK_TO_HERO);
+  startTime6th = getCurrentTime();
+}
+
+void GameLayer::endProcess7th() {
+  engine::log("endProcess7th");
+  setState(PROCESS_STATE_FREE);
+}
+
+void GameLayer::endProcess8th() {
+  engine::log("endProcess8th");
+  setState(PROCESS_STATE_WIN);
+}
+
+// ---------------------------------------------------------------- per frame and camera
+
+void GameLayer::update(float dt) {
+  GameScene* battle = scene();
+  if (battle == nullptr) return;
+  switch (battle->getProcessState()) {
+    case PROCESS_STATE_INTRO:
+    case PROCESS_STATE_CLEARED:
+    case PROCESS_STATE_FREE:
+    case PROCESS_STATE_FIGHT:
+      updateSceneScroll(dt);
+      break;
+    case PROCESS_STATE_BOSS_INTRO:
+      if (isBossRoom() && bossUIIsVisable) updateSceneScrollByBoss(dt);
+      break;
+    case PROCESS_STATE_BOSS_RETURN:
+    case PROCESS_STATE_BACK_TO_HERO:
+      updateSceneScrollByHero(dt);
+      break;
+    case PROCESS_STATE_SHOW_EXIT:
+      updateSceneScrollByExit(dt);
+      break;
+    case PROCESS_STATE_WIN:
+      break;
+  }
+  updateSceneEffect();
+}
+
+engine::Vec2 GameLayer::getCurrentMapCoord() const {
+  const GameScene* battle = scene();
+  const float offsetX = battle ? battle->getViewOffsetX() : 0;
+  const float offsetY = battle ? battle->getViewOffsetY() : 0;
+  const float width = gameMap ? gameMap->getBoundingBox().size.width : 0;
+  return engine::Vec2(width / 2 + offsetX, offsetY);
+}
+
+CameraView GameLayer::cameraView() const {
+  CameraView view;
+  if (const GameScene* battle = scene()) {
+    view.offsetX = battle->getViewOffsetX();
+    view.offsetY = battle->getViewOffsetY();
+  }
+  view.map = gameMap->getBoundingBox().size;
+  view.window = engine::Director::getInstance().getWinSize();
+  view.zoom = Global::getInstance()->mapZoom;
+  return view;
+}
+
+void GameLayer::applyCameraView(const CameraView& view) {
+  if (GameScene* battle = scene()) {
+    battle->setViewOffsetX(view.offsetX);
+    battle->setViewOffsetY(view.offsetY);
+  }
+  gameMap->setPosition(getCurrentMapCoord());
+}
+
+void GameLayer::updateSceneScroll(float /*dt*/) {
+  CameraView view = cameraView();
+  if (const std::optional<CameraSubject> hero = lead()) BattleCamera::followHero(view, *hero);
+  applyCameraView(view);
+}
+
+void GameLayer::panToMapChild(int tag) {
+  const engine::Node* target = mapChild(tag);
+  if (target == nullptr) return;
+  CameraView view = cameraView();
+  const std::optional<CameraSubject> hero = lead();
+  // Without a lead hero there is no side to pan toward: only the height follows the target.
+  BattleCamera::panToTarget(view, target->getPosition(), hero ? hero->mapPosition : target->getPosition());
+  applyCameraView(view);
+}
+
+void GameLayer::updateSceneScrollByBoss(float /*dt*/) {
+  panToMapChild(BOSS_TAG);
+  const int32_t now = getCurrentTime();
+  if (elapsedMillis(startTime2nd, now) < BOSS_VIEW_MS) return;
+  setState(PROCESS_STATE_BOSS_RETURN);
+  startTime3rd = now;
+  hideBossUI();
+}
+
+void GameLayer::updateSceneScrollByExit(float /*dt*/) {
+  panToMapChild(EXIT_DOOR_TAG);
+  if (elapsedMillis(startTime5th, getCurrentTime()) >= EXIT_VIEW_MS) endProcess6th();
+}
+
+void GameLayer::updateSceneScrollByHero(float /*dt*/) {
+  const engine::Node* door = mapChild(EXIT_DOOR_TAG);
+  const std::optional<CameraSubject> hero = lead();
+  if (door != nullptr && hero) {
+    CameraView view = cameraView();
+    BattleCamera::panBackToHero(view, hero->mapPosition, door->getPosition());
+    applyCameraView(view);
+  }
+  const int32_t now = getCurrentTime();
+  if (bossUIIsVisable) {
+    if (elapsedMillis(startTime3rd, now) < BOSS_RETURN_MS) return;
+    endProcess3rd();
+    bossUIIsVisable = false;
+  } else if (elapsedMillis(startTime6th, now) >= EXIT_RETURN_MS) {
+    endProcess7th();
+  }
+}
+
+void GameLayer::updateSceneEffect() {
+  if (Global::getInstance()->currentSceneID != FIREFLY_CHAPTER) return;
+  const int32_t now = getCurrentTime();
+  if (!isSpawnDue(fireflyTime, now, FIREFLY_INTERVAL_MS)) return;
+  if (Firefly* firefly = Firefly::createFirefly()) gameMap->addChild(firefly, AMBIENT_Z);
+  fireflyTime = now;
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The battle world of one room: the child of the battle scene that builds the room on its map
+// (the map with its decor, the boss panel; the heroes, monsters, boss, box, exits and scenery
+// as their subsystems come), walks the room through its flow from the opening banner to the
+// exit or the end of the stage, and each frame moves the camera by the room-flow state. The
+// banners call back into the flow when they complete. The newest battle world is
+// Global::gameLayer.
+//
+// Room flow by room type: a start room runs 0 -> 1 (start banner) -> 3 -> 4 -> 5 -> 6 -> 7, a
+// normal room 0 -> 3 -> 4 -> 5 -> 6 -> 7, a boss room 0 -> 1 (boss banner, then panel) -> 2 -> 3
+// and then 5 -> 6 -> 7 when the hidden boss is revealed or 8 after the clear banner, a
+// hidden-boss room 0 -> 1 -> 2 -> 3 -> 8.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "battle/world/BattleCamera.h"
+#include "battle/world/ProcessState.h"
+#include "engine/scene/Layer.h"
+
+class GameMap;
+class GameScene;
+
+class GameLayer : public engine::Layer {
+ public:
+  // Children of the battle world (z, tag).
+  static constexpr int MAP_Z = 0;
+  static constexpr int MAP_TAG = 3000;
+  static constexpr int BOSS_PANEL_Z = 2;
+  static constexpr int BOSS_PANEL_TAG = 3420;
+  static constexpr int BANNER_Z = 2;
+  static constexpr int GAME_START_TAG = 3413;
+  static constexpr int GAME_CLEAR_TAG = 3414;
+  static constexpr int BOSS_APPEAR_TAG = 3415;
+  static constexpr int RARE_BOSS_APPEAR_TAG = 3416;
+  static constexpr int HIDDEN_BOSS_ANNOUNCEMENT_TAG = 3417;
+  // Children of the map the camera and the flow look for.
+  static constexpr int EXIT_DOOR_TAG = 201;
+  static constexpr int BOSS_TAG = 4444;
+  static constexpr int AMBIENT_Z = 15;
+
+  // The banners: armature, animation. Each plays once; its completion moves the flow on.
+  static constexpr const char* START_BANNER_ARMATURE = "uef03";
+  static constexpr const char* GAME_START_ANIMATION = "gamestart";
+  static constexpr const char* GAME_CLEAR_ANIMATION = "gameclear";
+  static constexpr const char* BOSS_BANNER_ARMATURE = "uef04";
+  static constexpr const char* BOSS_APPEAR_ANIMATION = "bossappear";
+  static constexpr const char* RARE_BOSS_APPEAR_ANIMATION = "rarebossappear";
+  static constexpr const char* HIDDEN_BOSS_ARMATURE = "rarebossappear";
+  static constexpr const char* HIDDEN_BOSS_ANIMATION = "appear";
+
+  // The boss panel and its two fixed texts, the same for every boss.
+  static constexpr const char* BOSS_PANEL_LAYOUT = "bui03_1.json";
+  static constexpr const char* BOSS_TITLE_LABEL = "Label_0";
+  static constexpr const char* BOSS_NAME_LABEL = "Label_1";
+  static constexpr const char* BOSS_TITLE = "小头目";
+  static constexpr const char* BOSS_NAME = "小蘑菇，LV4";
+  static constexpr float BOSS_PANEL_FADE_SECONDS = 1.0f;
+
+  // Waits of the flow, in milliseconds of getCurrentTime().
+  static constexpr uint32_t BOSS_VIEW_MS = 2000;
+  static constexpr uint32_t BOSS_RETURN_MS = 1000;
+  static constexpr uint32_t EXIT_VIEW_MS = 2000;
+  static constexpr uint32_t EXIT_RETURN_MS = 100;
+  // Chapter 3's ambient fireflies, one every 500 ms.
+  static constexpr int FIREFLY_CHAPTER = 3;
+  static constexpr int32_t FIREFLY_INTERVAL_MS = 500;
+
+  // The armature files the set-up loads, by the objects that use them; all but the exit's are
+  // unloaded with the battle world (the town's fireflies share theirs, so it stays too).
+  static constexpr std::array<const char*, 11> EFFECT_FILES = {
+      "at_slow.ExportJson", "bufflist.ExportJson", "debuff.ExportJson", "ef01.ExportJson",
+      "ef02.ExportJson",    "ef03.ExportJson",     "ef04.ExportJson",   "ef05.ExportJson",
+      "rarebossappear.ExportJson", "uibattle.ExportJson", "bossdie.ExportJson"};
+  static constexpr std::array<const char*, 9> HERO_FILES = {
+      "h00_0.ExportJson",    "h00_1.ExportJson", "sword_01.ExportJson", "h01_0.ExportJson", "h01_1.ExportJson",
+      "h01_2.ExportJson",    "staff_01.ExportJson", "hat_01.ExportJson", "hat_02.ExportJson"};
+  static constexpr std::array<const char*, 10> ENEMY_FILES = {
+      "e00.ExportJson", "e01.ExportJson", "e02.ExportJson", "e03.ExportJson", "e04.ExportJson",
+      "e05.ExportJson", "e06.ExportJson", "e07.ExportJson", "e08.ExportJson", "e09.ExportJson"};
+  static constexpr std::array<const char*, 8> BOSS_AND_BOX_FILES = {
+      "eb01.ExportJson",   "eb02.ExportJson",   "eb02_1.ExportJson", "eb04.ExportJson",
+      "box0_d.ExportJson", "box1_g.ExportJson", "box2_s.ExportJson", "box3_w.ExportJson"};
+  static constexpr const char* EXIT_FILE = "exit.ExportJson";
+  static constexpr const char* FIREFLY_FILE = "b0312.ExportJson";
+
+  // Null when the room's map cannot be built.
+  static GameLayer* create();
+  ~GameLayer() override;
+
+  // The room flow's steps.
+  void endProcess1st();
+  void endProcess2nd();
+  void endProcess3rd();
+  void endProcess4th();
+  void endProcess5th();
+  void endProcess6th();
+  void endProcess7th();
+  void endProcess8th();
+
+  void displayBossUI();
+  void hideBossUI();
+  void displayExit();
+
+  // The camera steps (per frame, whatever dt says).
+  void updateSceneScroll(float dt);
+  void updateSceneScrollByBoss(float dt);
+  void updateSceneScrollByHero(float dt);
+  void updateSceneScrollByExit(float dt);
+  // Where the map stands for the current offsets: (W / 2 + viewOffsetX, viewOffsetY), W the
+  // width of the map's bounding box; the map is anchored at its middle bottom.
+  engine::Vec2 getCurrentMapCoord() const;
+  // Upper ladder ends found on the map, 0..3.
+  int getCurrentMapLadderCount() const { return ladderCount; }
+
+  // What the camera follows: the lead hero's position, facing and knock-back, or nothing while
+  // the room has no lead hero. The heroes' subsystem installs it when it puts the lead on the
+  // map; until then the view stands where the room opened.
+  using LeadHeroView = std::function<std::optional<CameraSubject>()>;
+  void setLeadHeroView(LeadHeroView view) { leadHeroView = std::move(view); }
+
+  GameMap* getGameMap() const { return gameMap; }
+  bool getBossUIIsVisable() const { return bossUIIsVisable; }
+
+  // The walk-in: the flow starts at once, while the heroes still walk.
+  void onEnterTransitionDidFinish() override;
+  void update(float dt) override;
+
+ private:
+  GameLayer();
+  bool init() override;
+  // The battle scene this world belongs to; null while it hangs on none.
+  GameScene* scene() const;
+  int roomType() const;
+  bool isBossRoom() const;
+  std::optional<CameraSubject> lead() const;
+  CameraView cameraView() const;
+  // Stores the view in the scene and places the map at it.
+  void applyCameraView(const CameraView& view);
+  // One pan step toward the map child with this tag (the boss or the exit door), if present.
+  void panToMapChild(int tag);
+  engine::Node* mapChild(int tag) const;
+  void setState(PROCESS_STATE state);
+  // Plays a banner armature once at the centre of the screen; its completion, or its absence
+  // from the content, runs `then`.
+  void addBanner(const char* armature, const char* animation, int tag, void (GameLayer::*then)());
+  void addClearBanner();
+  void addBossPanel();
+  void countLadderEnds();
+  void updateSceneEffect();
+
+  GameMap* gameMap = nullptr;  // child of this layer (tag 3000), so it lives as long as the layer
+  int ladderCount = 0;
+  int32_t fireflyTime = 0;
+  LeadHeroView leadHeroView;
+
+  // The room-flow flags and start times, ms; set up afresh with each room.
+  bool bossUIIsVisable = false;
+  int32_t startTime2nd = 0;
+  int32_t startTime3rd = 0;
+  int32_t startTime5th = 0;
+  int32_t startTime6th = 0;
+};
