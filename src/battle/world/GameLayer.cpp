@@ -56,10 +56,7 @@ bool GameLayer::init() {
   // No boss stands in this room until the boss subsystem makes one for a boss room.
   global->boss = nullptr;
 
-  if (global->currentSceneID == FIREFLY_CHAPTER) {
-    BattleArmatureFiles::load(std::array<const char*, 1>{FIREFLY_FILE});
-    fireflyTime = 0;
-  }
+  sceneEffectInit();
 
   gameMap = map;
   map->setAnchorPoint(engine::Vec2(0.5f, 0));
@@ -120,6 +117,21 @@ engine::Node* GameLayer::mapChild(int tag) const { return gameMap->getChildByTag
 
 std::optional<CameraSubject> GameLayer::lead() const {
   return leadHeroView ? leadHeroView() : std::nullopt;
+}
+
+void GameLayer::updateHeroPosition(int kind, int index) {
+  if (index < 0 || index >= LADDER_END_COUNT) return;
+  int tag = 0;
+  if (kind == 1) {
+    tag = LADDER_UP_FIRST_TAG + index;
+  } else if (kind == 2) {
+    tag = LADDER_DOWN_FIRST_TAG + index;
+  } else {
+    return;
+  }
+  engine::Node* end = mapChild(tag);
+  engine::Node* hero = mapChild(LEAD_HERO_TAG);
+  if (end != nullptr && hero != nullptr) hero->setPosition(end->getPosition());
 }
 
 // ---------------------------------------------------------------- walk-in and room flow
@@ -373,6 +385,12 @@ void GameLayer::updateSceneScrollByHero(float /*dt*/) {
   } else if (elapsedMillis(startTime6th, now) >= EXIT_RETURN_MS) {
     endProcess7th();
   }
+}
+
+void GameLayer::sceneEffectInit() {
+  if (Global::getInstance()->currentSceneID != FIREFLY_CHAPTER) return;
+  BattleArmatureFiles::load(std::array<const char*, 1>{FIREFLY_FILE});
+  fireflyTime = 0;
 }
 
 void GameLayer::updateSceneEffect() {

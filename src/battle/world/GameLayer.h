@@ -38,6 +38,9 @@ class GameLayer : public engine::Layer {
   static constexpr int HIDDEN_BOSS_ANNOUNCEMENT_TAG = 3417;
   // Children of the map the camera and the flow look for.
   static constexpr int EXIT_DOOR_TAG = 201;
+  static constexpr int LADDER_UP_FIRST_TAG = 202;
+  static constexpr int LADDER_DOWN_FIRST_TAG = 205;
+  static constexpr int LEAD_HERO_TAG = 211;
   static constexpr int BOSS_TAG = 4444;
   static constexpr int AMBIENT_Z = 15;
 
@@ -114,6 +117,10 @@ class GameLayer : public engine::Layer {
   engine::Vec2 getCurrentMapCoord() const;
   // Upper ladder ends found on the map, 0..3.
   int getCurrentMapLadderCount() const { return ladderCount; }
+  // The ladder move of the HUD's ladder buttons: kind 1 puts the lead hero on the upper end of
+  // ladder `index` (0..2), kind 2 on its lower end. Another kind or index, or a missing end or
+  // lead, leaves everything where it is.
+  void updateHeroPosition(int kind, int index);
 
   // What the camera follows: the lead hero's position, facing and knock-back, or nothing while
   // the room has no lead hero. The heroes' subsystem installs it when it puts the lead on the
@@ -149,6 +156,8 @@ class GameLayer : public engine::Layer {
   void addClearBanner();
   void addBossPanel();
   void countLadderEnds();
+  // The chapter's ambient effects: prepared at set-up, spawned on their interval each frame.
+  void sceneEffectInit();
   void updateSceneEffect();
 
   GameMap* gameMap = nullptr;  // child of this layer (tag 3000), so it lives as long as the layer

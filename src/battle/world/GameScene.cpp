@@ -1,10 +1,13 @@
 #include "battle/world/GameScene.h"
 
+#include <utility>
+
 #include "battle/world/BattleArmatureFiles.h"
 #include "battle/world/GameLayer.h"
 #include "data/Global.h"
 #include "data/SharedHelpers.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
@@ -106,6 +109,23 @@ void GameScene::resetScreenShake() {
   isShaking = false;
   setPosition(0, 0);
 }
+
+void GameScene::removeHeroBunshinLayer() {
+  const std::array<std::pair<int, void (GameScene::*)()>, 2> layers = {
+      {{HERO_BUNSHIN_BG_TAG, &GameScene::removeHeroBunshinBGLayer},
+       {HERO_BUNSHIN_FG_TAG, &GameScene::removeHeroBunshinFGLayer}}};
+  for (const auto& [tag, remove] : layers) {
+    engine::Node* layer = getChildByTag(tag);
+    if (layer == nullptr) continue;
+    layer->setOpacity(255);
+    layer->runAction(engine::Sequence::create(engine::FadeTo::create(BUNSHIN_FADE_SECONDS, 0),
+                                              engine::CallFunc::create([this, remove] { (this->*remove)(); })));
+  }
+}
+
+void GameScene::removeHeroBunshinBGLayer() { removeChildByTag(HERO_BUNSHIN_BG_TAG); }
+
+void GameScene::removeHeroBunshinFGLayer() { removeChildByTag(HERO_BUNSHIN_FG_TAG); }
 
 void GameScene::onEnterTransitionDidFinish() {
   engine::Scene::onEnterTransitionDidFinish();

@@ -13,9 +13,13 @@
 
 class GameScene : public engine::Scene {
  public:
-  // Children by tag (z in brackets): the battle world (2).
+  // Children by tag (z in brackets): the transformation backdrop (1) and foreground (3), which
+  // the heroes' transformation adds, and the battle world (2).
+  static constexpr int HERO_BUNSHIN_BG_TAG = 20001;
   static constexpr int GAME_LAYER_TAG = 20002;
   static constexpr int GAME_LAYER_Z = 2;
+  static constexpr int HERO_BUNSHIN_FG_TAG = 20003;
+  static constexpr float BUNSHIN_FADE_SECONDS = 0.2f;
   // The banners, pick-ups and hit marks, and the exit and ladder prompts.
   static constexpr std::array<const char*, 5> ARMATURE_FILES = {
       "uef01.ExportJson", "uef02.ExportJson", "uef03.ExportJson", "uef04.ExportJson", "movebutton.ExportJson"};
@@ -53,6 +57,11 @@ class GameScene : public engine::Scene {
   // Ends the shake with the scene at the origin; the shake's own last step.
   void resetScreenShake();
   bool getIsShaking() const { return isShaking; }
+  // The end of the lead hero's transformation: each transformation layer present is made fully
+  // opaque, fades out in 0.2 s and is then removed.
+  void removeHeroBunshinLayer();
+  void removeHeroBunshinBGLayer();
+  void removeHeroBunshinFGLayer();
   // Moves Global::weatherLevel one step at random and returns the hidden-boss chance in per
   // cent for the new level. Called when a boss room whose next room hides a boss is cleared.
   int updateWeatherProbability();
