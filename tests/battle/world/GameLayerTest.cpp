@@ -62,6 +62,18 @@ TEST_F(BattleWorld, FightFollowsTheLeadAndPlacesTheMapAtTheView) {
   EXPECT_FLOAT_EQ(world()->getCurrentMapCoord().x, world()->getGameMap()->getBoundingBox().size.width / 2 - 12);
 }
 
+TEST_F(BattleWorld, StartBannerHoldsTheViewUntilTheFight) {
+  chooseStage(1, 1, 1);
+  ASSERT_NE(enterRoom(0), nullptr);
+  world()->setLeadHeroView([this] { return std::optional<CameraSubject>(CameraSubject{lead_, facing_, false}); });
+  ASSERT_EQ(state(), PROCESS_STATE_BOSS_INTRO);
+  step(60);
+  EXPECT_FLOAT_EQ(offsetX(), 0);
+  ASSERT_GE(stepUntilState(PROCESS_STATE_FIGHT), 0);
+  step();
+  EXPECT_LT(offsetX(), 0);
+}
+
 TEST_F(BattleWorld, WithoutALeadTheViewStays) {
   ASSERT_NE(enterNormalRoom(), nullptr);
   world()->setLeadHeroView(nullptr);
