@@ -19,6 +19,9 @@ class LiveInstance {
     return made;
   }
   static T* get() { return current_; }
+  // Names that object (or none) again: a scene built ahead of its turn, or whose build failed,
+  // hands the record back to the instance still in use.
+  static void reinstate(T* object) { current_ = object; }
   static void forget(const T* object) {
     if (current_ == object) current_ = nullptr;
   }

@@ -77,6 +77,12 @@ void SystemButtonMenuLayer::released(engine::Widget* button) {
   GameUI* host = GameUI::shareGameUI();
   switch (button->getTag()) {
     case WORLD_MAP_TAG:
+      // Nothing of the town goes before the world map exists: one that cannot be built leaves
+      // the town as it is.
+      if (!prepareWorldMap()) {
+        MenuButtonTouch::playRelease(button);
+        return;
+      }
       // Off before the animation, so a second tap cannot start a second leave.
       switchButtonsOff();
       CommonUseAction::buttonEndedAction(button, this, &SystemButtonMenuLayer::openGameScene, false,
@@ -131,7 +137,12 @@ void SystemButtonMenuLayer::updateButtonOver(float /*dt*/) {
                                                  engine::CallFunc::create(this, [this] { initGameScene(); })));
 }
 
+bool SystemButtonMenuLayer::prepareWorldMap() {
+  return worldMap_.prepare([] { return WorldMapScene::createScene(); }, "SystemButtonMenuLayer: the world map");
+}
+
 void SystemButtonMenuLayer::initGameScene() {
+  if (!worldMap_.isPrepared() && !prepareWorldMap()) return;
   removeAllChildren();
-  WorldMapScene::replaceRunningScene();
+  worldMap_.enter(WORLD_MAP_FADE_SECONDS);
 }

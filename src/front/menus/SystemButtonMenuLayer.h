@@ -10,6 +10,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "front/common/PreparedScene.h"
 
 class SystemButtonMenuLayer : public engine::Layer {
  public:
@@ -37,6 +38,8 @@ class SystemButtonMenuLayer : public engine::Layer {
 
   // Leaving for the world map, after the world-map button's release animation: the side menu,
   // the currency bar and this bar slide away, the town fades to black, the world map follows.
+  // The world map is built at the release; when it cannot be, the town stays as it is with a
+  // tip.
   void openGameScene();
   void overSystemButtonMenuLayer();
   void updateButtonOver(float dt);
@@ -51,8 +54,10 @@ class SystemButtonMenuLayer : public engine::Layer {
   engine::Node* tree() const { return getChildByTag(LAYOUT_TAG); }
   void switchButtonsOff();
   void released(engine::Widget* button);
+  bool prepareWorldMap();
 
   // The next layout button to reveal.
   int32_t buttonIndex = 0;
-
+  // Built when the world-map button is released, entered once the town has faded to black.
+  PreparedScene worldMap_;
 };

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "front/common/GameUI.h"
+#include "front/common/LiveInstance.h"
 #include "front/common/MenuSceneType.h"
 #include "front/town/HomeCityLayer.h"
 #include "front/town/TimeOfDay.h"
@@ -33,6 +34,8 @@ HomeCityScene::~HomeCityScene() { removeAllChildren(); }
 bool HomeCityScene::init() {
   if (!engine::Scene::init()) return false;
   TownDataStartup::run();
+  // The running scene's host, named again should this town fail: its own host goes with it.
+  GameUI* runningHost = GameUI::shareGameUI();
   // Made before the town layer, which reaches it through GameUI::shareGameUI().
   if (GameUI* host = GameUI::createGameUI(MENU_SCENE_HOME_CITY)) {
     addChild(host, HOST_Z, HOST_TAG);
@@ -43,6 +46,7 @@ bool HomeCityScene::init() {
   HomeCityLayer* town = HomeCityLayer::createHomeCityLayer();
   if (!town) {
     engine::logError("HomeCityScene: the town layer could not be made");
+    LiveInstance<GameUI>::reinstate(runningHost);
     return false;
   }
   addChild(town, TOWN_LAYER_Z);

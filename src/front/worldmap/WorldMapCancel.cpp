@@ -105,6 +105,9 @@ void WorldMapCancel::closeStagePanel() {
 void WorldMapCancel::leaveForTown(engine::Widget* button) {
   WorldMapScene* map = WorldMapScene::shareWorldMapScene();
   if (map == nullptr) return;
+  // Nothing of the map goes before the town exists: one that cannot be built leaves the map as
+  // it is.
+  if (!prepareTown()) return;
   // A second tap during the fade would build the town twice.
   button->setTouchEnabled(false);
   // A zoom still running would bring the panels back, give the map its taps or open a jump's
@@ -120,9 +123,14 @@ void WorldMapCancel::leaveForTown(engine::Widget* button) {
   MenuWidgets::setShown(GameShop::shareGameShop(), false);
 }
 
+bool WorldMapCancel::prepareTown() {
+  return town_.prepare([] { return HomeCityScene::createScene(); }, "WorldMapCancel: the town");
+}
+
 void WorldMapCancel::cancelHomeCity() {
-  // The town is asked for first: should it fail, the map stays as it is rather than emptied.
-  if (!HomeCityScene::enterTown(TOWN_FADE_SECONDS)) return;
+  if (!town_.isPrepared() && !prepareTown()) return;
+  WorldMapScene* map = WorldMapScene::shareWorldMapScene();
+  town_.enter(TOWN_FADE_SECONDS);
   removeAllChildren();
-  if (WorldMapScene* map = WorldMapScene::shareWorldMapScene()) map->removeAllChildren();
+  if (map != nullptr) map->removeAllChildren();
 }

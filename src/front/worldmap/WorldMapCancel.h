@@ -1,10 +1,12 @@
 #pragma once
 // The world map's back button: while the stage panel is shown it closes the panel and gives the
 // map its taps back; otherwise it leads to the town behind a 1.0 s fade of the chapter picture
-// and a 0.9 s scene fade. Child CANCEL_TAG of the world-map scene.
+// and a 0.9 s scene fade. The town is built first: when it cannot be, the map stays as it is
+// with a tip. Child CANCEL_TAG of the world-map scene.
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "front/common/PreparedScene.h"
 
 class WorldMapCancel : public engine::Layer {
  public:
@@ -32,6 +34,9 @@ class WorldMapCancel : public engine::Layer {
   bool init() override;
   void closeStagePanel();
   void leaveForTown(engine::Widget* button);
+  bool prepareTown();
 
   int buttonCounter = 0;
+  // Built when the leave starts, entered once the chapter picture has faded out.
+  PreparedScene town_;
 };

@@ -109,6 +109,12 @@ WorldMapScene::~WorldMapScene() {
 
 bool WorldMapScene::setUp() {
   if (!Scene::init()) return false;
+  // Without its back button the map would hold the player: it is refused before anything is
+  // chosen or saved.
+  if (MenuLayout::load(WorldMapCancel::LAYOUT) == nullptr) {
+    engine::logError("WorldMapScene: the back button's layout %s cannot be loaded", WorldMapCancel::LAYOUT);
+    return false;
+  }
   engine::ArmatureDataCache& armatures = engine::ArmatureDataCache::getInstance();
   armatures.addArmatureFile(CLOUD_ARMATURE_FILE);
   armatures.addArmatureFile(WorldMapLevel::ARMATURE_FILE);

@@ -51,8 +51,8 @@ class WorldMapScene : public engine::Scene {
   // The scale of the overview once zoomed into a chapter.
   static constexpr float CHAPTER_ZOOM = 3.0f;
 
-  // The plain entry: chapter 1 at normal difficulty, both written to the save. Null when set-up
-  // fails.
+  // The plain entry: chapter 1 at normal difficulty, both written to the save. Null, with
+  // nothing written, when the back button's layout cannot be loaded.
   static WorldMapScene* createScene();
   // The jump entry. Numbers outside difficulty 1..3, chapter 1..4 or stage 1..5 are refused
   // with a log line and the scene is a plain entry instead.

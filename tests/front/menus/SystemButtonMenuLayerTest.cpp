@@ -7,11 +7,13 @@
 #include "engine/ui/Text.h"
 #include "front/FrontSceneFixture.h"
 #include "front/MenuFixture.h"
+#include "front/common/FadeTips.h"
 #include "front/menus/GemMenuLayer.h"
 #include "front/menus/HeroMenuLayer.h"
 #include "front/town/HomeCityLayer.h"
 #include "front/town/HomeCityScene.h"
 #include "front/worldmap/WorldMapScene.h"
+#include "support/AssetsWithout.h"
 
 namespace {
 
@@ -208,11 +210,14 @@ TEST_F(SystemButtonMenuLayerTownTest, LeavingFadesTheTownToBlackAndEntersTheWorl
   stepSeconds(0.25 + 0.1 + 0.35 - 10 / 60.0);
   EXPECT_GT(cover->getOpacity(), 0);
   EXPECT_LT(cover->getOpacity(), 255);
+  // The world map is built already, but until it takes over the town's own host is named.
   EXPECT_EQ(WorldMapScene::shareWorldMapScene(), nullptr);
+  EXPECT_EQ(GameUI::shareGameUI(), town->getChildByTag(HomeCityScene::HOST_TAG));
   stepSeconds(0.4);
   EXPECT_EQ(cover->getOpacity(), 255);
   WorldMapScene* map = WorldMapScene::shareWorldMapScene();
   ASSERT_NE(map, nullptr);
+  EXPECT_EQ(GameUI::shareGameUI(), map->getHost());
   EXPECT_EQ(bar->getChildrenCount(), 0u);
   EXPECT_TRUE(director().isDepthTestEnabled());
   stepSeconds(WorldMapScene::ENTRY_FADE_SECONDS + 2.0);
@@ -220,6 +225,48 @@ TEST_F(SystemButtonMenuLayerTownTest, LeavingFadesTheTownToBlackAndEntersTheWorl
   EXPECT_EQ(WorldMapScene::shareWorldMapScene(), map);
   EXPECT_EQ(director().getRunningScene(), map);
   EXPECT_NE(director().getRunningScene(), town);
+}
+
+// The world map is built before anything of the town goes: without its back button's layout it
+// cannot be, and the town stays as it was, the bar's buttons shown and touchable, its menus in
+// place, its host still named, with a tip.
+TEST_F(SystemButtonMenuLayerTownTest, AWorldMapThatCannotBeBuiltLeavesTheTownAsItWas) {
+  HomeCityScene* town = enterTown();
+  SystemButtonMenuLayer* bar = SystemButtonMenuLayer::shareSystemButtonMenuLayer();
+  ASSERT_NE(bar, nullptr);
+  GameUI* host = GameUI::shareGameUI();
+  engine::Node* buttons = bar->getChildByTag(SystemButtonMenuLayer::LAYOUT_TAG);
+  const engine::Vec2 buttonsAt = buttons->getPosition();
+  engine::Node* cover = HomeCityLayer::shareHomeCityLayer()->getChildByTag(HomeCityLayer::COVER_TAG);
+  engine::Widget* worldMap = barButtonTagged(bar, SystemButtonMenuLayer::WORLD_MAP_TAG);
+  {
+    testsupport::AssetsWithout noBackButton(KIVOTRA_ASSETS_DIR, {"u03_1.json"});
+    const engine::Vec2 middle = fronttest::MenuFixture::centreOf(worldMap);
+    tap(middle.x, middle.y);
+  }
+  auto tipShown = [&] {
+    for (engine::Node* child : town->getChildren()) {
+      if (dynamic_cast<FadeTips*>(child) != nullptr) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(tipShown());
+  stepSeconds(2.0);
+  EXPECT_TRUE(logs_.contains("the world map cannot be built"));
+  EXPECT_EQ(director().getRunningScene(), town);
+  EXPECT_FALSE(director().isSceneChangePending() || director().isInTransition());
+  EXPECT_EQ(WorldMapScene::shareWorldMapScene(), nullptr);
+  EXPECT_EQ(GameUI::shareGameUI(), host);
+  EXPECT_EQ(bar->getChildByTag(SystemButtonMenuLayer::LAYOUT_TAG), buttons);
+  EXPECT_EQ(buttons->getPosition(), buttonsAt);
+  EXPECT_EQ(buttons->getOpacity(), 255);
+  for (int index : SystemButtonMenuLayer::SHOWN_BUTTONS) {
+    EXPECT_TRUE(barButton(bar, index)->isVisible()) << index;
+    EXPECT_TRUE(barButton(bar, index)->isTouchEnabled()) << index;
+  }
+  EXPECT_EQ(cover->getOpacity(), 0);
+  EXPECT_FALSE(HeroMenuLayer::shareHeroMenuLayer()->isScheduled(&HeroMenuLayer::buttonOut));
+  EXPECT_FALSE(GemMenuLayer::shareGemMenuLayer()->isScheduled(&GemMenuLayer::updateButtonOver));
 }
 
 }  // namespace

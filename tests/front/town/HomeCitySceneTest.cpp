@@ -27,6 +27,7 @@
 #include "front/town/Firefly.h"
 #include "front/town/HomeCityLayer.h"
 #include "front/town/NpcHero.h"
+#include "support/AssetsWithout.h"
 
 namespace {
 
@@ -282,4 +283,19 @@ TEST_F(HomeCitySceneTest, ALaterEntryKeepsTheCollectionsAndClearsTheTouchFlagAga
   drainPool();
   EXPECT_EQ(HomeCityLayer::shareHomeCityLayer(), townLayer(second));
   EXPECT_EQ(GameUI::shareGameUI(), second->getChildByTag(HomeCityScene::HOST_TAG));
+}
+
+// A town whose map cannot be read fails to build; the window host it made goes with it, and the
+// running scene's host is still the one the share function names, not none.
+TEST_F(HomeCitySceneTest, AFailedTownLeavesTheRunningScenesHostNamed) {
+  GameUI* runningHost = GameUI::createGameUI(MENU_SCENE_WORLD_MAP);
+  scene()->addChild(runningHost);
+  {
+    testsupport::AssetsWithout noTownMap(KIVOTRA_ASSETS_DIR, {"map0001.tmx"});
+    EXPECT_EQ(HomeCityScene::create(), nullptr);
+  }
+  drainPool();
+  EXPECT_EQ(GameUI::shareGameUI(), runningHost);
+  EXPECT_EQ(HomeCityLayer::shareHomeCityLayer(), nullptr);
+  EXPECT_TRUE(logs_.contains("the town layer could not be made"));
 }

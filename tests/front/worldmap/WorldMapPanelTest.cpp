@@ -13,6 +13,7 @@
 #include "front/worldmap/GameShop.h"
 #include "front/worldmap/SelectLevels.h"
 #include "front/worldmap/WorldMapCancel.h"
+#include "support/AssetsWithout.h"
 
 namespace fronttest {
 namespace {
@@ -179,6 +180,38 @@ TEST_F(WorldMapPanelTest, BackButtonLeadsToTheTownAfterThePictureFadeAndTheScene
   EXPECT_EQ(WorldMapScene::shareWorldMapScene(), nullptr);
   EXPECT_EQ(GameShop::shareGameShop(), nullptr);
   EXPECT_EQ(WorldMapCancel::shareWorldMapCancel(), nullptr);
+}
+
+// The town is built before anything of the map goes: without its map the town cannot be, and
+// the map stays as it was, its controls shown and touchable, its host still named, with a tip.
+TEST_F(WorldMapPanelTest, BackButtonWithoutATownToBuildLeavesTheMapAsItWas) {
+  WorldMapScene* map = enterPlain();
+  engine::Widget* back = backButton();
+  {
+    testsupport::AssetsWithout noTownMap(KIVOTRA_ASSETS_DIR, {"map0001.tmx"});
+    tapWidget(back);
+    EXPECT_TRUE(hasTip(map));
+    stepSeconds(2.5);
+  }
+  EXPECT_TRUE(logs_.contains("the town cannot be built"));
+  EXPECT_EQ(director().getRunningScene(), map);
+  EXPECT_FALSE(director().isSceneChangePending() || director().isInTransition());
+  EXPECT_TRUE(back->isTouchEnabled());
+  EXPECT_TRUE(back->isVisible());
+  EXPECT_EQ(back->getOpacity(), 255);
+  EXPECT_TRUE(map->getTouchEvent());
+  EXPECT_TRUE(map->getOverviewPicture()->isVisible());
+  EXPECT_EQ(map->getChapterPicture()->getOpacity(), 255);
+  EXPECT_TRUE(GameShop::shareGameShop()->isVisible());
+  EXPECT_EQ(shopWidget("Button_3")->getOpacity(), 255);
+  EXPECT_EQ(placedTapAreas(map), 1);
+  drainPool();
+  EXPECT_EQ(GameUI::shareGameUI(), map->getHost());
+
+  // With the town's map back, the same button leads to the town.
+  tapWidget(back);
+  stepSeconds(1.0 + 0.1 + 0.9);
+  EXPECT_NE(dynamic_cast<HomeCityScene*>(director().getRunningScene()), nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "front/common/GameUI.h"
 #include "front/worldmap/GameShop.h"
 #include "front/worldmap/SelectLevels.h"
+#include "support/AssetsWithout.h"
 
 namespace fronttest {
 namespace {
@@ -42,6 +43,21 @@ TEST_F(WorldMapSceneTest, PlainEntryStartsAtChapterOneNormalAndSavesBoth) {
   EXPECT_TRUE(map->getHost()->isWindowOpen(MENU_TAG_SLIDING_LAYER));
   EXPECT_TRUE(map->getHost()->isWindowOpen(MENU_TAG_GAME_SHOP));
   EXPECT_NE(map->getChildByTag(WorldMapScene::CANCEL_TAG), nullptr);
+}
+
+// A map without its back button would hold the player: it is not built, and the chapter and
+// difficulty in the save stay as they were.
+TEST_F(WorldMapSceneTest, WithoutTheBackButtonsLayoutNoMapIsBuiltAndNothingIsSaved) {
+  rapidjson::Value& worldMap = (*DataBase::getInstance())["gamedata"]["WorldMap"];
+  worldMap["currentSceneID"].SetInt(3);
+  worldMap["currentDifficultyMode"].SetInt(2);
+  testsupport::AssetsWithout noBackButton(KIVOTRA_ASSETS_DIR, {"u03_1.json"});
+  EXPECT_EQ(WorldMapScene::createScene(), nullptr);
+  EXPECT_EQ(WorldMapScene::shareWorldMapScene(), nullptr);
+  EXPECT_EQ(GameUI::shareGameUI(), nullptr);
+  EXPECT_EQ(worldMap["currentSceneID"].GetInt(), 3);
+  EXPECT_EQ(worldMap["currentDifficultyMode"].GetInt(), 2);
+  EXPECT_TRUE(logs_.contains("the back button's layout u03_1.json cannot be loaded"));
 }
 
 TEST_F(WorldMapSceneTest, ReplacingTheRunningSceneFadesInTheMap) {
