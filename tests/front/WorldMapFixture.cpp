@@ -8,6 +8,7 @@
 #include "data/SharedConstants.h"
 #include "data/TownDataStartup.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/label/SystemFontLabel.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "front/common/FadeTips.h"
@@ -107,6 +108,19 @@ bool WorldMapFixture::hasTip(engine::Node* parent) {
     if (dynamic_cast<FadeTips*>(child) != nullptr) return true;
   }
   return false;
+}
+
+std::string WorldMapFixture::tipText(engine::Node* parent) {
+  std::string text;
+  for (engine::Node* child : parent->getChildren()) {
+    if (dynamic_cast<FadeTips*>(child) == nullptr) continue;
+    for (engine::Node* picture : child->getChildren()) {
+      for (engine::Node* part : picture->getChildren()) {
+        if (auto* label = dynamic_cast<engine::SystemFontLabel*>(part)) text = label->getString();
+      }
+    }
+  }
+  return text;
 }
 
 void WorldMapFixture::tapFlag(WorldMapScene* map, int stage) {

@@ -45,8 +45,9 @@ class WorldMapFixture : public FrontFixture {
   // animation and what follows it run.
   void tapWidget(engine::Node* widget);
   void tapAndSettle(engine::Node* widget);
-  // A floating tip hangs on the node.
+  // A floating tip hangs on the node; the text of the last one added, empty when there is none.
   static bool hasTip(engine::Node* parent);
+  static std::string tipText(engine::Node* parent);
   // Taps the flag of stage 1..5 of the shown chapter and waits for the stage panel to settle.
   void tapFlag(WorldMapScene* map, int stage);
   // The tap area of stage 1..5 on the chapter picture, or null.

@@ -213,6 +213,8 @@ void SelectLevels::release(engine::Widget* button) {
   }
   if (tag == TAG_NEXT) {
     MenuButtonTouch::playRelease(button);
+    // A jump may open the panel of a stage that is not open yet: it is shown, not played.
+    if (refuseClosedStage(Global::getInstance()->currentDifficultyMode)) return;
     openBattleReady();
     return;
   }
@@ -224,10 +226,8 @@ void SelectLevels::release(engine::Widget* button) {
   for (size_t i = 0; i < DIFFICULTY_TAGS.size(); ++i) {
     if (tag != DIFFICULTY_TAGS[i][0] && tag != DIFFICULTY_TAGS[i][1]) continue;
     const int difficulty = static_cast<int>(i) + 1;
-    const Global* global = Global::getInstance();
-    if (!WorldMapProgress::canPlayStageAt(global->currentSceneID, global->currentStageID, difficulty)) {
+    if (refuseClosedStage(difficulty)) {
       MenuButtonTouch::playRelease(button);
-      if (FadeTips* tip = FadeTips::create(WorldMapProgress::difficultyLockedTip(difficulty), 1, 0, 1)) addChild(tip, TIPS_Z);
       return;
     }
     chooseDifficulty(difficulty);
@@ -235,6 +235,14 @@ void SelectLevels::release(engine::Widget* button) {
     return;
   }
   MenuButtonTouch::playRelease(button);
+}
+
+bool SelectLevels::refuseClosedStage(int difficulty) {
+  const Global* global = Global::getInstance();
+  const std::string tip = WorldMapProgress::stageLockedTip(global->currentSceneID, global->currentStageID, difficulty);
+  if (tip.empty()) return false;
+  if (FadeTips* shown = FadeTips::create(tip, 1, 0, 1)) addChild(shown, TIPS_Z);
+  return true;
 }
 
 void SelectLevels::openBattleReady() {

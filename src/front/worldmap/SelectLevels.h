@@ -77,6 +77,8 @@ class SelectLevels : public engine::Layer {
   bool init() override;
   void release(engine::Widget* button);
   void showRewards();
+  // Shows why the chosen stage cannot be played at the difficulty, when it cannot: true then.
+  bool refuseClosedStage(int difficulty);
   void openBattleReady();
   void chooseDifficulty(int difficulty);
   // The six difficulty buttons of the menu, on opening or after a choice.

@@ -47,9 +47,18 @@ bool WorldMapProgress::canChooseDifficulty(int chapter, int difficulty) {
 }
 
 std::string WorldMapProgress::difficultyLockedTip(int difficulty) {
+  if (difficulty == NORMAL) return STAGE_LOCKED_TIP;
   if (difficulty == HARD) return HARD_LOCKED_TIP;
   if (difficulty == HELL) return HELL_LOCKED_TIP;
   return "";
+}
+
+std::string WorldMapProgress::stageLockedTip(int chapter, int stage, int difficulty) {
+  if (canPlayStageAt(chapter, stage, difficulty)) return "";
+  // Hard or hell open in the chapter leave the stage itself closed.
+  if (difficulty != NORMAL && canChooseDifficulty(chapter, difficulty)) return STAGE_LOCKED_TIP;
+  const std::string tip = difficultyLockedTip(difficulty);
+  return tip.empty() ? STAGE_LOCKED_TIP : tip;
 }
 
 bool WorldMapProgress::saveChoice(const char* key, int value) {

@@ -19,6 +19,7 @@ class WorldMapProgress {
   static constexpr const char* CHAPTER_LOCKED_TIP = "通关本章所有副本后开启";
   static constexpr const char* HARD_LOCKED_TIP = "通关简单难度所有副本后开启";
   static constexpr const char* HELL_LOCKED_TIP = "通关困难难度所有副本后开启";
+  static constexpr const char* STAGE_LOCKED_TIP = "通关上一副本后开启";
 
   // One stage's entry [open, stars] at one difficulty.
   struct Entry {
@@ -47,8 +48,13 @@ class WorldMapProgress {
   static bool canPlayStageAt(int chapter, int stage, int difficulty) {
     return canChooseDifficulty(chapter, difficulty) && isStageOpen(chapter, difficulty, stage);
   }
-  // The tip shown when a difficulty is refused: one for hard, one for hell, empty otherwise.
+  // The tip shown when a difficulty is refused: one for hard and one for hell, locked in the
+  // chapter; normal, never locked, is refused only for a stage still closed there, and says so.
+  // Empty for other numbers.
   static std::string difficultyLockedTip(int difficulty);
+  // Why the stage cannot be played at the difficulty: the difficulty's tip while it is locked in
+  // the chapter, else that the stage before must be won. Empty when it can be played.
+  static std::string stageLockedTip(int chapter, int stage, int difficulty);
 
   // Stores the chapter or difficulty last chosen ("currentSceneID", "currentDifficultyMode")
   // and saves. False, with nothing written, when the save has no world-map object.

@@ -7,8 +7,10 @@
 #include "data/Global.h"
 #include "front/WorldMapFixture.h"
 #include "front/common/FadeTips.h"
+#include "front/worldmap/BattleReady.h"
 #include "front/worldmap/SelectLevels.h"
 #include "front/worldmap/WorldMapCancel.h"
+#include "front/worldmap/WorldMapProgress.h"
 
 namespace fronttest {
 namespace {
@@ -73,6 +75,30 @@ TEST_F(SelectLevelsTest, LockedDifficultiesShowTheirTipsAndKeepTheStage) {
     EXPECT_EQ(Global::getInstance()->currentDungeons->getDifficulty(), 1);
     EXPECT_EQ(savedFile()["gamedata"]["WorldMap"]["currentDifficultyMode"].GetInt(), 1);
   }
+}
+
+// A jump may open the panel of a stage that is not open yet: the panel shows it, but "next"
+// leads nowhere and says why, and the menu's normal refuses it with its own text.
+TEST_F(SelectLevelsTest, AJumpToAClosedStageShowsItsPanelButRefusesToPlayIt) {
+  enterJump(1, 1, 3);
+  SelectLevels* panel = SelectLevels::shareSelectLevels();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->getIsShow());
+  EXPECT_EQ(Global::getInstance()->currentStageID, 3);
+  engine::Node* next = panel->getRoot()->getChildByTag(SelectLevels::TAG_NEXT);
+  tapAndSettle(next);
+  stepSeconds(1.5);
+  EXPECT_EQ(BattleReady::shareBattleReady(), nullptr);
+  EXPECT_EQ(tipText(panel), WorldMapProgress::STAGE_LOCKED_TIP);
+  EXPECT_TRUE(panel->getIsShow());
+  EXPECT_TRUE(dynamic_cast<engine::Widget*>(next)->isTouchEnabled());
+
+  stepSeconds(1.0);
+  ASSERT_FALSE(hasTip(panel));
+  openMenu();
+  tapAndSettle(menuButton(2));
+  EXPECT_EQ(tipText(panel), WorldMapProgress::STAGE_LOCKED_TIP);
+  EXPECT_EQ(Global::getInstance()->currentStageID, 3);
 }
 
 TEST_F(SelectLevelsTest, ChoosingHardPreparesTheHardStageAndMovesTheHighlight) {
