@@ -156,6 +156,14 @@ void GameShop::release(engine::Widget* button) {
       }
       break;
     }
+    case TAG_DIVINE_EQUIPMENT:
+    case TAG_SHOP: {
+      const engine::Vec2& lifted = button->getTouchEndPosition();
+      if (GameUI* host = GameUI::shareGameUI()) {
+        host->prompt(button->getTag() == TAG_SHOP ? SHOP_PROMPT : DIVINE_EQUIPMENT_PROMPT, lifted.x, lifted.y);
+      }
+      break;
+    }
     default:
       break;
   }

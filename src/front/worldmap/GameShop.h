@@ -29,8 +29,13 @@ class GameShop : public engine::Layer {
   static constexpr int TAG_HARD = 13;
   static constexpr int TAG_HELL = 15;
   static constexpr int TAG_PRIZE_DRAW = 3;
-  // Buttons kept hidden: their prompts are never reached.
-  static constexpr std::array<int, 2> HIDDEN_TAGS = {0, 6};
+  // Buttons kept hidden, the divine-equipment and the shop button: their prompts are never
+  // reached.
+  static constexpr int TAG_DIVINE_EQUIPMENT = 0;
+  static constexpr int TAG_SHOP = 6;
+  static constexpr std::array<int, 2> HIDDEN_TAGS = {TAG_DIVINE_EQUIPMENT, TAG_SHOP};
+  static constexpr const char* DIVINE_EQUIPMENT_PROMPT = "点神装";
+  static constexpr const char* SHOP_PROMPT = "点商店";
 
   static GameShop* createGameShop();
   static GameShop* shareGameShop();

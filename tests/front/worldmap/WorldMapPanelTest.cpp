@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Global.h"
+#include "engine/ui/Text.h"
 #include "front/WorldMapFixture.h"
 #include "front/common/FadeTips.h"
 #include "front/common/GameUI.h"
@@ -108,6 +109,30 @@ TEST_F(WorldMapPanelTest, PrizeDrawButtonSaysTheDrawWindowIsNotThere) {
   tapAndSettle(shopWidget("Button_0"));
   EXPECT_TRUE(logs_.contains("LotteryAward is not available"));
   EXPECT_FALSE(map->getHost()->isWindowOpen(MENU_TAG_LOTTERY_AWARD));
+}
+
+// No release reaches the two hidden buttons; shown, each prompts its text where the finger
+// lifted.
+TEST_F(WorldMapPanelTest, HiddenButtonsShownPromptWhereTheFingerLifted) {
+  struct Hidden {
+    const char* name;
+    const char* prompt;
+  };
+  WorldMapScene* map = enterPlain();
+  for (Hidden hidden : {Hidden{"Button_1", GameShop::DIVINE_EQUIPMENT_PROMPT}, Hidden{"Button_2", GameShop::SHOP_PROMPT}}) {
+    SCOPED_TRACE(hidden.name);
+    engine::Widget* button = shopWidget(hidden.name);
+    button->setVisible(true);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 lifted = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)) + engine::Vec2(4, -3);
+    tap(lifted.x, lifted.y);
+    auto* prompt = dynamic_cast<engine::Text*>(map->getHost()->getChildByTag(MENU_TAG_PROMPT));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getString(), hidden.prompt);
+    EXPECT_EQ(prompt->getPosition(), lifted);
+    stepSeconds(1.0);
+    EXPECT_FALSE(map->getHost()->isWindowOpen(MENU_TAG_PROMPT));
+  }
 }
 
 TEST_F(WorldMapPanelTest, BackButtonClosesTheStagePanelAndGivesTheMapItsTaps) {
