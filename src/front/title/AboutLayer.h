@@ -1,0 +1,14 @@
+#pragma once
+// The about screen's layer, kept beside the title: it adds nothing to the engine's
+// layer yet, and no flow of the game opens it.
+
+#include "engine/scene/Layer.h"
+
+class AboutLayer : public engine::Layer {
+ public:
+  // Null when the layer set-up fails.
+  static AboutLayer* create();
+
+ private:
+  AboutLayer() = default;
+};
