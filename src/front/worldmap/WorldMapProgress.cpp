@@ -17,7 +17,7 @@ rapidjson::Value* worldMapObject() {
 
 }  // namespace
 
-WorldMapProgress::Entry WorldMapProgress::entry(int chapter, int difficulty, int stage) {
+WorldMapProgress::StageProgressEntry WorldMapProgress::entry(int chapter, int difficulty, int stage) {
   if (!isChapter(chapter) || !isDifficulty(difficulty) || !isStage(stage)) return {};
   const rapidjson::Value* worldMap = worldMapObject();
   if (worldMap == nullptr) return {};

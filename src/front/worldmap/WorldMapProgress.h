@@ -22,7 +22,7 @@ class WorldMapProgress {
   static constexpr const char* STAGE_LOCKED_TIP = "通关上一副本后开启";
 
   // One stage's entry [open, stars] at one difficulty.
-  struct Entry {
+  struct StageProgressEntry {
     int open = 0;
     int stars = 0;
   };
@@ -33,7 +33,7 @@ class WorldMapProgress {
 
   // The entry of (chapter 1..4, difficulty 1..3, stage 1..5); a closed entry {0, 0} for numbers
   // outside those ranges or an entry the save lacks.
-  static Entry entry(int chapter, int difficulty, int stage);
+  static StageProgressEntry entry(int chapter, int difficulty, int stage);
   // A flag, a rating and a tap area are shown for the stage.
   static bool isStageOpen(int chapter, int difficulty, int stage) { return entry(chapter, difficulty, stage).open > 0; }
   // The flag animation kind of the stage's rating: 7 - stars. Stars outside 0..3 in the save
