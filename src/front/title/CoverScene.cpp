@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchListener.h"
+#include "front/common/PreparedScene.h"
 #include "front/common/SlidingLayer.h"
 #include "front/title/CoverHomeCityLayer.h"
 #include "front/title/OpeningEffect.h"
@@ -79,14 +80,25 @@ void CoverScene::updateState(CoverState state) {
 void CoverScene::onTap() {
   if (state_ != STATE_STANDBY) return;
   updateState(STATE_CLICKED);
+  showTitleArmature(OpeningEffect::TYPE_CLICK);
+}
+
+void CoverScene::showTitleArmature(int effectType) {
   removeChildByTag(OPENING_TAG);
-  OpeningEffect* click = OpeningEffect::createOpeningEffect(OpeningEffect::TYPE_CLICK);
-  if (!click) return;
+  OpeningEffect* effect = OpeningEffect::createOpeningEffect(effectType);
+  if (!effect) return;
   const engine::Size window = engine::Director::getInstance().getWinSize();
-  click->setPosition(window.width / 2, window.height / 2);
-  addChild(click, OPENING_Z, OPENING_TAG);
+  effect->setPosition(window.width / 2, window.height / 2);
+  addChild(effect, OPENING_Z, OPENING_TAG);
 }
 
 void CoverScene::startGameCallback() {
-  if (HomeCityScene::enterTown(TOWN_FADE_SECONDS)) engine::log("CoverScene: to the town");
+  PreparedScene town;
+  if (town.prepare(&HomeCityScene::createScene, "the town") && town.enter(TOWN_FADE_SECONDS)) {
+    engine::log("CoverScene: to the town");
+    return;
+  }
+  // The title waits for another tap instead of holding its click pose with every tap ignored.
+  showTitleArmature(OpeningEffect::TYPE_STANDBY);
+  updateState(STATE_STANDBY);
 }

@@ -25,13 +25,15 @@ class CoverScene : public engine::Scene {
 
   void updateState(CoverState state);
   CoverState getState() const { return state_; }
-  // Replaces the title by a new town with a 0.5 s fade.
+  // Replaces the title by a new town with a 0.5 s fade; when no town can be built the title
+  // stands by for another tap.
   void startGameCallback();
 
  private:
   CoverScene();
   bool init() override;
   void onTap();
+  void showTitleArmature(int effectType);
 
   CoverState state_ = STATE_OPENING;
 };

@@ -10,11 +10,13 @@
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/scene/Director.h"
 #include "front/FrontSceneFixture.h"
+#include "front/common/FadeTips.h"
 #include "front/common/GameMap.h"
 #include "front/title/CoverHomeCityLayer.h"
 #include "front/title/OpeningEffect.h"
 #include "front/town/HomeCityScene.h"
 #include "front/town/NpcHero.h"
+#include "support/AssetsWithout.h"
 
 namespace {
 
@@ -99,6 +101,31 @@ TEST_F(CoverSceneTest, ACancelledTouchCountsAsATap) {
   touchCancel(0, 100, 100);
   EXPECT_EQ(cover->getState(), CoverScene::STATE_CLICKED);
   EXPECT_EQ(titleArmature(cover)->getEffectType(), OpeningEffect::TYPE_CLICK);
+}
+
+TEST_F(CoverSceneTest, ATownThatCannotBeBuiltLeavesTheTitleStandingByForAnotherTap) {
+  CoverScene* cover = startTitle();
+  ASSERT_NE(cover, nullptr);
+  ASSERT_GT(stepUntil([&] { return cover->getState() == CoverScene::STATE_STANDBY; }, 120), 0);
+  {
+    testsupport::AssetsWithout noTownMap(KIVOTRA_ASSETS_DIR, {"map0001.tmx"});
+    tap(400, 240);
+    ASSERT_GT(stepUntil([&] { return cover->getState() != CoverScene::STATE_CLICKED; }, 60), 0);
+  }
+  EXPECT_TRUE(logs_.contains("the town cannot be built"));
+  EXPECT_EQ(director().getRunningScene(), cover);
+  EXPECT_FALSE(director().isSceneChangePending() || director().isInTransition());
+  EXPECT_EQ(cover->getState(), CoverScene::STATE_STANDBY);
+  OpeningEffect* standby = titleArmature(cover);
+  ASSERT_NE(standby, nullptr);
+  EXPECT_EQ(playing(standby), "standby");
+  bool tipShown = false;
+  for (engine::Node* child : cover->getChildren()) tipShown = tipShown || dynamic_cast<FadeTips*>(child) != nullptr;
+  EXPECT_TRUE(tipShown);
+
+  // With the map back, the next tap reaches the town.
+  tap(400, 240);
+  EXPECT_GT(stepUntil([&] { return dynamic_cast<HomeCityScene*>(director().getRunningScene()) != nullptr; }, 60), 0);
 }
 
 struct HourCase {
