@@ -7,6 +7,11 @@ uint32_t TmxLayer::gidAt(int tileX, int tileY) const {
   return gids[static_cast<size_t>(tileY) * static_cast<size_t>(width) + static_cast<size_t>(tileX)];
 }
 
+uint8_t TmxLayer::flipsAt(int tileX, int tileY) const {
+  if (flips.empty() || tileX < 0 || tileY < 0 || tileX >= width || tileY >= height) return 0;
+  return flips[static_cast<size_t>(tileY) * static_cast<size_t>(width) + static_cast<size_t>(tileX)];
+}
+
 const TmxLayer* TmxMapData::findLayer(const std::string& name) const {
   for (const TmxLayer& layer : layers) {
     if (layer.name == name) return &layer;

@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -14,7 +16,29 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t FLIP_BITS = 0xF0000000u;  // horizontal, vertical, diagonal, hexagonal rotation
+constexpr uint32_t FLIP_HORIZONTAL_BIT = 0x80000000u;
+constexpr uint32_t FLIP_VERTICAL_BIT = 0x40000000u;
+constexpr uint32_t FLIP_DIAGONAL_BIT = 0x20000000u;
+constexpr uint32_t FLIP_BITS = 0xF0000000u;  // the three above and the hexagonal rotation, unused on orthogonal maps
+constexpr int MAX_GROUP_DEPTH = 32;
+
+// What a group passes on to the layers inside it.
+struct LayerLook {
+  bool visible = true;
+  float opacity = 1;
+  float offsetX = 0, offsetY = 0;
+  float parallaxX = 1, parallaxY = 1;
+  TmxColor tint;
+};
+
+// One chunk of an infinite layer, its tiles row-major from its top row.
+struct Chunk {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::vector<uint32_t> gids;
+  std::vector<uint8_t> flips;
+};
+
+uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
 
 // Reads one map; `fault` holds the first problem found.
 class TmxParse {
@@ -56,6 +80,49 @@ class TmxParse {
     return true;
   }
 
+  // The look of layers and groups and the parts of collection pictures came later than the rest
+  // and were ignored before: a bad value there is reported and left at its default, never a refusal.
+  void warnBadValue(const pugi::xml_node& node, const char* name, const char* value, const char* kind) {
+    logWarning("%s: <%s name=\"%s\"> %s=\"%s\" is not %s; ignored", file_.c_str(), node.name(),
+               node.attribute("name").as_string(), name, value, kind);
+  }
+
+  // Number attribute; absent, not a number or refused by `fits` keeps `out`.
+  template <class T>
+  void numberAttribute(const pugi::xml_node& node, const char* name, T& out, const char* kind, bool (*fits)(T)) {
+    pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) return;
+    const char* value = attribute.value();
+    const char* end = value + std::strlen(value);
+    T read{};
+    auto [ptr, ec] = std::from_chars(value, end, read);
+    if (ec != std::errc() || ptr != end || !fits(read)) return warnBadValue(node, name, value, kind);
+    out = read;
+  }
+  void floatAttribute(const pugi::xml_node& node, const char* name, float& out) {
+    numberAttribute<float>(node, name, out, "a number", [](float value) { return std::isfinite(value); });
+  }
+  void sizeAttribute(const pugi::xml_node& node, const char* name, int& out) {
+    numberAttribute<int>(node, name, out, "a whole number of 0 or more", [](int value) { return value >= 0; });
+  }
+
+  // "#RRGGBB" or "#AARRGGBB", as the editor writes colours; absent or anything else keeps `out`.
+  void colorAttribute(const pugi::xml_node& node, const char* name, TmxColor& out) {
+    pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) return;
+    std::string_view text = attribute.value();
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+    uint32_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if ((text.size() != 6 && text.size() != 8) || ec != std::errc() || ptr != text.data() + text.size()) {
+      return warnBadValue(node, name, attribute.value(), "a colour");
+    }
+    out.a = text.size() == 8 ? static_cast<uint8_t>(value >> 24) : 255;
+    out.r = static_cast<uint8_t>(value >> 16);
+    out.g = static_cast<uint8_t>(value >> 8);
+    out.b = static_cast<uint8_t>(value);
+  }
+
   std::optional<TmxMapData> parse(const std::string& text) {
     pugi::xml_document document;
     pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
@@ -75,19 +142,22 @@ class TmxParse {
       fail("orientation \"" + orientation + "\" is not supported (orthogonal only)");
       return std::nullopt;
     }
-    if (root.attribute("infinite").as_int(0) != 0) {
-      fail("infinite maps are not supported");
+    // An infinite map's stated size is only where the editor's view started; its chunks say.
+    infinite_ = root.attribute("infinite").as_int(0) != 0;
+    if (!positiveAttribute(root, "tilewidth", map.tileWidth) || !positiveAttribute(root, "tileheight", map.tileHeight)) {
       return std::nullopt;
     }
-    if (!positiveAttribute(root, "width", map.width) || !positiveAttribute(root, "height", map.height) ||
-        !positiveAttribute(root, "tilewidth", map.tileWidth) || !positiveAttribute(root, "tileheight", map.tileHeight) ||
-        !checkArea(map.width, map.height)) {
+    floatAttribute(root, "parallaxoriginx", map.parallaxOriginX);
+    floatAttribute(root, "parallaxoriginy", map.parallaxOriginY);
+    if (!infinite_ && (!positiveAttribute(root, "width", map.width) || !positiveAttribute(root, "height", map.height) ||
+                       !checkArea(map.width, map.height))) {
       return std::nullopt;
     }
     for (pugi::xml_node tileset : root.children("tileset")) {
       if (!readTilesetRef(tileset, map)) return std::nullopt;
     }
-    if (!readLayers(root, map, 0)) return std::nullopt;
+    if (!readLayers(root, map, LayerLook(), 0)) return std::nullopt;
+    if (infinite_ && !placeChunks(map)) return std::nullopt;
     return map;
   }
 
@@ -147,19 +217,32 @@ class TmxParse {
       if (tileset.imageWidth < 0 || tileset.imageHeight < 0) return fail("tileset \"" + tileset.name + "\" has a negative image size");
       deriveTileCount(tileset);
     }
+    const bool collection = tileset.image.empty();
+    int largestId = -1;
     for (pugi::xml_node tile : node.children("tile")) {
       int id = -1;
       if (!intAttribute(tile, "id", id, true)) return false;
-      if (id < 0 || (tileset.tileCount >= 0 && id >= tileset.tileCount)) {
+      if (id < 0 || (!collection && tileset.tileCount >= 0 && id >= tileset.tileCount)) {
         return fail("tileset \"" + tileset.name + "\": tile id " + std::to_string(id) + " outside the tileset");
       }
+      largestId = std::max(largestId, id);
+      if (pugi::xml_node image = tile.child("image"); collection && image) readTileImage(tile, image, tileset.tileImages[id]);
       TmxProperties& properties = tileset.tileProperties[id];
       for (pugi::xml_node property : tile.child("properties").children("property")) {
         pugi::xml_attribute value = property.attribute("value");
         properties[property.attribute("name").as_string()] = value ? value.value() : property.text().as_string();
       }
     }
+    if (collection && tileset.tileCount >= 0) tileset.tileCount = std::max(tileset.tileCount, largestId + 1);
     return true;
+  }
+
+  void readTileImage(const pugi::xml_node& tile, const pugi::xml_node& image, TmxTileImage& out) {
+    out.image = image.attribute("source").as_string();
+    sizeAttribute(tile, "x", out.x);
+    sizeAttribute(tile, "y", out.y);
+    sizeAttribute(tile, "width", out.width);
+    sizeAttribute(tile, "height", out.height);
   }
 
   // Older files state no tilecount; the image size gives it.
@@ -173,56 +256,184 @@ class TmxParse {
     if (tileset.tileCount < 0) tileset.tileCount = static_cast<int>(std::min(columns * rows, 1LL << 30));
   }
 
-  // Tile layers in file order, also inside group layers; other layer kinds are skipped.
-  bool readLayers(const pugi::xml_node& parent, TmxMapData& map, int depth) {
-    if (depth > 32) return fail("group layers nested too deeply");
+  // Tile layers in file order, also inside group layers; object and image layers are skipped.
+  bool readLayers(const pugi::xml_node& parent, TmxMapData& map, const LayerLook& around, int depth) {
+    if (depth > MAX_GROUP_DEPTH) return fail("group layers nested too deeply");
     for (pugi::xml_node node : parent.children()) {
       if (std::strcmp(node.name(), "layer") == 0) {
-        if (!readLayer(node, map)) return false;
-      } else if (std::strcmp(node.name(), "group") == 0 && !readLayers(node, map, depth + 1)) {
-        return false;
+        if (!readLayer(node, map, around)) return false;
+      } else if (std::strcmp(node.name(), "group") == 0) {
+        LayerLook look;
+        if (!readLook(node, around, look) || !readLayers(node, map, look, depth + 1)) return false;
       }
     }
     return true;
   }
 
-  bool readLayer(const pugi::xml_node& node, TmxMapData& map) {
+  // The layer's or group's own look combined with the groups around it: offsets add, the rest
+  // multiplies. A layer's opacity outside 0..1 refuses the map; a group's is clamped (groups were
+  // not read before, so their faults never refused a map).
+  bool readLook(const pugi::xml_node& node, const LayerLook& around, LayerLook& look) {
+    float opacity = node.attribute("opacity").as_float(1);
+    if (!(opacity >= 0 && opacity <= 1)) {
+      if (std::strcmp(node.name(), "layer") == 0) {
+        return fail(std::string("layer \"") + node.attribute("name").as_string() + "\" opacity outside 0..1");
+      }
+      warnBadValue(node, "opacity", node.attribute("opacity").value(), "within 0..1");
+      opacity = std::isnan(opacity) ? 1 : std::clamp(opacity, 0.0f, 1.0f);
+    }
+    float offsetX = 0, offsetY = 0, parallaxX = 1, parallaxY = 1;
+    TmxColor tint;
+    floatAttribute(node, "offsetx", offsetX);
+    floatAttribute(node, "offsety", offsetY);
+    floatAttribute(node, "parallaxx", parallaxX);
+    floatAttribute(node, "parallaxy", parallaxY);
+    colorAttribute(node, "tintcolor", tint);
+    look.visible = around.visible && node.attribute("visible").as_int(1) != 0;
+    look.opacity = around.opacity * opacity;
+    look.offsetX = around.offsetX + offsetX;
+    look.offsetY = around.offsetY + offsetY;
+    look.parallaxX = around.parallaxX * parallaxX;
+    look.parallaxY = around.parallaxY * parallaxY;
+    look.tint = TmxColor{multiply(around.tint.r, tint.r), multiply(around.tint.g, tint.g), multiply(around.tint.b, tint.b),
+                         multiply(around.tint.a, tint.a)};
+    return true;
+  }
+
+  bool readLayer(const pugi::xml_node& node, TmxMapData& map, const LayerLook& around) {
     TmxLayer layer;
     layer.name = node.attribute("name").as_string();
-    layer.width = map.width;
-    layer.height = map.height;
-    if (!intAttribute(node, "width", layer.width) || !intAttribute(node, "height", layer.height)) return false;
-    if (layer.width <= 0 || layer.height <= 0) return fail("layer \"" + layer.name + "\" has no size");
-    if (!checkArea(layer.width, layer.height)) return false;
-    layer.visible = node.attribute("visible").as_int(1) != 0;
-    layer.opacity = node.attribute("opacity").as_float(1);
-    if (!(layer.opacity >= 0 && layer.opacity <= 1)) return fail("layer \"" + layer.name + "\" opacity outside 0..1");
+    LayerLook look;
+    if (!readLook(node, around, look)) return false;
+    layer.visible = look.visible;
+    layer.opacity = look.opacity;
+    layer.offsetX = look.offsetX;
+    layer.offsetY = look.offsetY;
+    layer.parallaxX = look.parallaxX;
+    layer.parallaxY = look.parallaxY;
+    layer.tint = look.tint;
     pugi::xml_node data = node.child("data");
     if (!data) return fail("layer \"" + layer.name + "\" has no <data>");
-    if (!readData(data, layer)) return within("layer \"" + layer.name + "\"");
-    for (uint32_t& gid : layer.gids) {
-      gid &= ~FLIP_BITS;
-      if (gid != 0 && !map.tilesetOfGid(gid)) {
-        return fail("layer \"" + layer.name + "\": gid " + std::to_string(gid) + " is in no tileset");
+    std::string encoding = data.attribute("encoding").as_string();
+    std::string compression = data.attribute("compression").as_string();
+    if (encoding != "base64" && !compression.empty()) {
+      return fail("layer \"" + layer.name + "\": compression \"" + compression + "\" needs base64");
+    }
+    if (infinite_) {
+      std::vector<Chunk> chunks;
+      if (!readChunks(data, encoding, compression, map, chunks)) return within("layer \"" + layer.name + "\"");
+      chunks_.push_back(std::move(chunks));
+    } else {
+      layer.width = map.width;
+      layer.height = map.height;
+      if (!intAttribute(node, "width", layer.width) || !intAttribute(node, "height", layer.height)) return false;
+      if (layer.width <= 0 || layer.height <= 0) return fail("layer \"" + layer.name + "\" has no size");
+      if (!checkArea(layer.width, layer.height)) return false;
+      const size_t expected = static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height);
+      if (!readGids(data, encoding, compression, expected, layer.gids) || !splitFlips(map, layer.gids, layer.flips)) {
+        return within("layer \"" + layer.name + "\"");
       }
     }
     map.layers.push_back(std::move(layer));
     return true;
   }
 
-  bool readData(const pugi::xml_node& data, TmxLayer& layer) {
-    const size_t expected = static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height);
-    std::string encoding = data.attribute("encoding").as_string();
-    std::string compression = data.attribute("compression").as_string();
-    if (encoding != "base64" && !compression.empty()) return fail("compression \"" + compression + "\" needs base64");
-    if (encoding == "csv") return readCsv(data.text().get(), expected, layer.gids);
-    if (encoding == "base64") return readBase64(data.text().get(), compression, expected, layer.gids);
-    if (!encoding.empty()) return fail("unknown encoding \"" + encoding + "\"");
-    for (pugi::xml_node tile : data.children("tile")) {
-      if (layer.gids.size() == expected) return fail("more tiles than " + std::to_string(expected));
-      layer.gids.push_back(static_cast<uint32_t>(tile.attribute("gid").as_ullong(0)));
+  bool readChunks(const pugi::xml_node& data, const std::string& encoding, const std::string& compression,
+                  const TmxMapData& map, std::vector<Chunk>& chunks) {
+    for (pugi::xml_node node : data.children("chunk")) {
+      Chunk chunk;
+      if (!intAttribute(node, "x", chunk.x, true) || !intAttribute(node, "y", chunk.y, true) ||
+          !positiveAttribute(node, "width", chunk.width) || !positiveAttribute(node, "height", chunk.height) ||
+          !checkArea(chunk.width, chunk.height)) {
+        return false;
+      }
+      const size_t expected = static_cast<size_t>(chunk.width) * static_cast<size_t>(chunk.height);
+      if (!readGids(node, encoding, compression, expected, chunk.gids) || !splitFlips(map, chunk.gids, chunk.flips)) {
+        return within("chunk at (" + std::to_string(chunk.x) + ", " + std::to_string(chunk.y) + ")");
+      }
+      chunks.push_back(std::move(chunk));
     }
-    return checkCount(layer.gids.size(), expected);
+    return true;
+  }
+
+  // Sizes the map to hold every chunk of every layer, its tile (0, 0) at the top-left chunk's
+  // top-left tile, and copies the chunks in (a later chunk over an earlier one).
+  bool placeChunks(TmxMapData& map) {
+    long long left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (const std::vector<Chunk>& chunks : chunks_) {
+      for (const Chunk& chunk : chunks) {
+        const long long x = chunk.x, y = chunk.y;
+        left = any ? std::min(left, x) : x;
+        top = any ? std::min(top, y) : y;
+        right = any ? std::max(right, x + chunk.width) : x + chunk.width;
+        bottom = any ? std::max(bottom, y + chunk.height) : y + chunk.height;
+        any = true;
+      }
+    }
+    const long long width = right - left, height = bottom - top;
+    if (width > TmxReader::MAX_TILES || height > TmxReader::MAX_TILES || width * height > TmxReader::MAX_TILES) {
+      return fail("chunks spanning " + std::to_string(width) + " x " + std::to_string(height) + " tiles are too large");
+    }
+    map.width = static_cast<int>(width);
+    map.height = static_cast<int>(height);
+    map.originX = static_cast<int>(left);
+    map.originY = static_cast<int>(top);
+    for (size_t i = 0; i < map.layers.size(); ++i) {
+      TmxLayer& layer = map.layers[i];
+      layer.width = map.width;
+      layer.height = map.height;
+      layer.gids.assign(static_cast<size_t>(width * height), 0);
+      const std::vector<Chunk>& chunks = chunks_[i];
+      if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return !chunk.flips.empty(); })) {
+        layer.flips.assign(layer.gids.size(), 0);
+      }
+      for (const Chunk& chunk : chunks) {
+        for (int row = 0; row < chunk.height; ++row) {
+          const size_t from = static_cast<size_t>(row) * static_cast<size_t>(chunk.width);
+          const size_t to = static_cast<size_t>(chunk.y - top + row) * static_cast<size_t>(width) +
+                            static_cast<size_t>(chunk.x - left);
+          std::copy_n(chunk.gids.begin() + static_cast<std::ptrdiff_t>(from), chunk.width,
+                      layer.gids.begin() + static_cast<std::ptrdiff_t>(to));
+          if (!chunk.flips.empty()) {
+            std::copy_n(chunk.flips.begin() + static_cast<std::ptrdiff_t>(from), chunk.width,
+                        layer.flips.begin() + static_cast<std::ptrdiff_t>(to));
+          }
+        }
+      }
+    }
+    return true;
+  }
+
+  // Masks the flip bits off the gids and keeps them beside (only when a tile is flipped); every
+  // gid left must fall in a tileset.
+  bool splitFlips(const TmxMapData& map, std::vector<uint32_t>& gids, std::vector<uint8_t>& flips) {
+    for (size_t i = 0; i < gids.size(); ++i) {
+      const uint32_t raw = gids[i];
+      const uint32_t gid = raw & ~FLIP_BITS;
+      gids[i] = gid;
+      if (gid != 0 && !map.tilesetOfGid(gid)) return fail("gid " + std::to_string(gid) + " is in no tileset");
+      const uint8_t bits = static_cast<uint8_t>((raw & FLIP_HORIZONTAL_BIT ? TMX_FLIP_HORIZONTAL : 0) |
+                                                (raw & FLIP_VERTICAL_BIT ? TMX_FLIP_VERTICAL : 0) |
+                                                (raw & FLIP_DIAGONAL_BIT ? TMX_FLIP_DIAGONAL : 0));
+      if (bits == 0 || gid == 0) continue;
+      if (flips.empty()) flips.assign(gids.size(), 0);
+      flips[i] = bits;
+    }
+    return true;
+  }
+
+  // The gids of a layer's <data> or of one chunk: its text, or its <tile> children when no encoding is given.
+  bool readGids(const pugi::xml_node& source, const std::string& encoding, const std::string& compression,
+                size_t expected, std::vector<uint32_t>& gids) {
+    if (encoding == "csv") return readCsv(source.text().get(), expected, gids);
+    if (encoding == "base64") return readBase64(source.text().get(), compression, expected, gids);
+    if (!encoding.empty()) return fail("unknown encoding \"" + encoding + "\"");
+    for (pugi::xml_node tile : source.children("tile")) {
+      if (gids.size() == expected) return fail("more tiles than " + std::to_string(expected));
+      gids.push_back(static_cast<uint32_t>(tile.attribute("gid").as_ullong(0)));
+    }
+    return checkCount(gids.size(), expected);
   }
 
   bool checkCount(size_t count, size_t expected) {
@@ -302,6 +513,8 @@ class TmxParse {
   std::string file_;
   std::string folder_;
   std::string fault_;
+  bool infinite_ = false;
+  std::vector<std::vector<Chunk>> chunks_;  // an infinite map's, one list per layer in map.layers
 };
 
 }  // namespace

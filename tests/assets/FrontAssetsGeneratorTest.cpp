@@ -1,6 +1,6 @@
-// The committed front-end content must be exactly what its generators in tools/ write, so that
-// an edit of a name list in a generator cannot be forgotten in assets/ and a hand edit of a
-// generated file cannot silently diverge from its generator.
+// The committed front-end content (and the tiled test maps) must be exactly what their generators
+// in tools/ write, so that an edit of a name list in a generator cannot be forgotten in assets/
+// and a hand edit of a generated file cannot silently diverge from its generator.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,7 @@ std::vector<std::string> differences(const fs::path& generated, const fs::path& 
 struct GeneratorCase {
   const char* script;
   std::vector<const char*> mustWrite;
+  std::string committed = KIVOTRA_ASSETS_DIR;  // the folder its output is committed in
 };
 
 void PrintTo(const GeneratorCase& generatorCase, std::ostream* out) { *out << generatorCase.script; }
@@ -75,7 +76,7 @@ TEST_P(FrontAssetsGenerator, RewritesTheCommittedFilesByteForByte) {
     EXPECT_TRUE(fs::exists(fs::path(out.path()) / file)) << file;
   }
   int fileCount = 0;
-  std::vector<std::string> found = differences(out.path(), KIVOTRA_ASSETS_DIR, fileCount);
+  std::vector<std::string> found = differences(out.path(), GetParam().committed, fileCount);
   EXPECT_GT(fileCount, 0);
   std::string list;
   for (const std::string& line : found) list += "\n  " + line;
@@ -90,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "armatures/b0312.ExportJson", "maps/map0001.tmx", "maps/map0002.json"}},
         GeneratorCase{"gen_placeholder_images.py",
                       {"images/worldmap_0.jpg", "images/tips.png", "images/u0120.png",
-                       "images/w10027.png", "images/w20020_1.png", "maps/map0001_tiles.png"}}),
+                       "images/w10027.png", "images/w20020_1.png", "maps/map0001_tiles.png"}},
+        GeneratorCase{"gen_tiled_fixtures.py",
+                      {"flips.tmx", "infinite_zlib.tmx", "groups.gids", "desert.gids"},
+                      std::string(KIVOTRA_TESTDATA_DIR) + "/tiled"}),
     [](const ::testing::TestParamInfo<GeneratorCase>& info) {
       return std::string(info.param.script).substr(4, std::string(info.param.script).size() - 7);
     });

@@ -98,7 +98,17 @@ TEST(TmxReader, RefusesBadMapsWithTheReason) {
   const std::vector<testsupport::RefusalCase> cases = {
       {"<map", "malformed XML"},
       {"<tileset/>", "no <map> element"},
-      {mapWith("<data encoding=\"csv\">1,2,3,4</data>", " infinite=\"1\""), "infinite maps are not supported"},
+      {mapWith("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\" height=\"2\">1,2,3,4</chunk></data>", " infinite=\"1\""),
+       "layer \"base\": <chunk> lacks width"},
+      {mapWith("<data encoding=\"csv\"><chunk x=\"-2\" y=\"0\" width=\"2\" height=\"2\">1,2,3</chunk></data>",
+               " infinite=\"1\""),
+       "layer \"base\": chunk at (-2, 0): data holds 3 tiles, the layer needs 4"},
+      {mapWith("<data encoding=\"base64\" compression=\"zlib\"><chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\">"
+               "eJxjZGBgYAJiZiBmAWIAAA==</chunk></data>", " infinite=\"1\""),
+       "chunk at (0, 0): zlib data is corrupt or cut short"},
+      {mapWith("<data encoding=\"csv\"><chunk x=\"-2000000000\" y=\"0\" width=\"1\" height=\"1\">1</chunk>"
+               "<chunk x=\"2000000000\" y=\"0\" width=\"1\" height=\"1\">1</chunk></data>", " infinite=\"1\""),
+       "chunks spanning 4000000001 x 1 tiles are too large"},
       {"<map orientation=\"isometric\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"/>",
        "orientation \"isometric\" is not supported"},
       {"<map width=\"two\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"/>", "width=\"two\" is not a whole number"},
