@@ -8,8 +8,10 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/SystemFontLabel.h"
 #include "engine/render/ExactFit.h"
+#include "engine/render/TileLayerPainter.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "engine/tmx/TMXLayer.h"
 
 namespace engine {
 
@@ -123,6 +125,8 @@ void NodePainters::paint(const Node& node, const NodeDrawState& state, DrawList&
     if (!bitmap->getTexture()) return;
     const std::string picture = pictureName(*bitmap->getTexture());
     for (const BitmapFontLabel::Glyph& glyph : bitmap->getGlyphs()) addGlyph(state, picture, glyph.source, glyph.origin, list);
+  } else if (const auto* tiles = dynamic_cast<const TMXLayer*>(&node)) {
+    TileLayerPainter::paint(*tiles, state, list);
   }
 }
 

@@ -2,6 +2,8 @@
 // A TMX map on screen: its tile layers as children at z = layer index (file order), content size
 // of the whole map in points, and the queries the game asks (layers by name, tile size, the
 // property map of a gid). It takes other children, an anchor and a scale like any node.
+// An infinite map is the finite map that holds all its chunks: its tile (0, 0) is the top-left
+// chunk's top-left tile (TmxMapData says how that maps to the editor's coordinates).
 
 #include <memory>
 #include <string>

@@ -1,9 +1,12 @@
 #pragma once
 // Reads a TMX map (the Tiled editor's XML format) into plain data with pugixml and zlib:
-// orthogonal maps, embedded and external (.tsx) tilesets with per-tile properties, and tile
-// layers in CSV, base64 (uncompressed, zlib or gzip) or XML form. Everything is checked here
-// once (sizes, data length, encodings, gids within the tilesets); a fault refuses the map with
-// one log line naming the file and what is wrong.
+// orthogonal maps, finite or infinite (chunks), embedded and external (.tsx) tilesets with
+// per-tile properties (image collections too), tile layers in CSV, base64 (uncompressed, zlib or
+// gzip) or XML form, also inside group layers; object and image layers are skipped. Everything
+// is checked here once (sizes, data length, encodings, gids within the tilesets); a fault refuses
+// the map with one log line naming the file and what is wrong. A bad value of a layer's look
+// (offset, tint, parallax, a group's opacity) or of a collection tile's part is logged and left
+// at its default instead.
 
 #include <optional>
 #include <string>

@@ -70,7 +70,8 @@ TEST_F(DeterminismGoldenTest, DemoRunWithSeedOneEndsInTheRecordedState) {
   const uint64_t first = runOnce();
   ASSERT_TRUE(logs_.contains("HomeCityScene: the town is built")) << "the demo no longer reaches the town";
   EXPECT_EQ(first, runOnce()) << "two runs with the same seed and script differ";
-  // Recorded with the title, the town and its menus, figures and night effects as they stand.
-  constexpr uint64_t RECORDED = 0xc0ab1507e1117c3full;
+  // Recorded with the title, the town and its menus, figures and night effects as they stand,
+  // with tile layers that paint their tiles themselves (no sprite child per tile).
+  constexpr uint64_t RECORDED = 0x256d80e73d369f4ull;
   EXPECT_EQ(first, RECORDED) << "state hash 0x" << std::hex << first;
 }

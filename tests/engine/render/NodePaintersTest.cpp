@@ -244,9 +244,9 @@ TEST_F(NodePaintersTest, TileLayersDrawTheirTilesAndTheHiddenBlockLayerStaysHidd
   DrawList list = draw(map);
   const TMXLayer* block = map->getLayer("block");
   ASSERT_TRUE(block);
-  ASSERT_GT(block->getTileSpriteCount(), 0u);
+  ASSERT_GT(block->getDrawnTileCount(), 0u);
   size_t shown = 0;
-  for (const char* name : {"base", "ladder", "deco"}) shown += map->getLayer(name)->getTileSpriteCount();
+  for (const char* name : {"base", "ladder", "deco"}) shown += map->getLayer(name)->getDrawnTileCount();
   EXPECT_EQ(list.size(), shown);
   // The top-left tile of the base layer (gid 1: the tileset's first cell) sits on the third row up.
   ASSERT_FALSE(list.empty());
@@ -255,7 +255,7 @@ TEST_F(NodePaintersTest, TileLayersDrawTheirTilesAndTheHiddenBlockLayerStaysHidd
   EXPECT_EQ(list.commands()[0].width, 16);
   size_t halfOpaque = 0;
   for (const DrawCommand& drawn : list.commands()) halfOpaque += drawn.color.a == 128 || drawn.color.a == 127 ? 1 : 0;
-  EXPECT_EQ(halfOpaque, map->getLayer("ladder")->getTileSpriteCount()) << "the ladder layer's opacity cascades";
+  EXPECT_EQ(halfOpaque, map->getLayer("ladder")->getDrawnTileCount()) << "the ladder layer's opacity cascades";
 }
 
 #if KIVOTRA_HAS_DRAWING

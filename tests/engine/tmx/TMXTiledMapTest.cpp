@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/scene/TextureInfoCache.h"
 #include "engine/tmx/TMXTiledMap.h"
 #include "support/HeadlessFixture.h"
@@ -31,13 +34,14 @@ class TMXTiledMapTest : public testsupport::HeadlessFixture {
   testsupport::TempDir dir_;
 };
 
-// The tile sprite of a layer whose lower-left corner is at (x, y), or null.
-Sprite* tileAt(const Node* layer, float x, float y) {
-  for (Node* child : layer->getChildren()) {
-    auto* sprite = dynamic_cast<Sprite*>(child);
-    if (sprite && sprite->getPosition() == Vec2(x, y)) return sprite;
+// The tile a layer paints with its lower-left corner at (x, y) of the design space, or nothing.
+std::optional<DrawCommand> tileAt(const Node* layer, float x, float y) {
+  DrawList list;
+  SceneDrawer::collect(layer, list);
+  for (const DrawCommand& drawn : list.commands()) {
+    if (drawn.transform.tx == x && drawn.transform.ty == y) return drawn;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,18 +82,20 @@ TEST_F(TMXTiledMapTest, TilesAreCutFromTheirTilesetWithRowZeroAtTheTop) {
   TMXTiledMap* map = TMXTiledMap::create(ROOM);
   ASSERT_NE(map, nullptr);
   TMXLayer* base = map->getLayer("base");
-  EXPECT_EQ(base->getTileSpriteCount(), 9u);
-  Sprite* second = tileAt(base, 32, 32);  // (2, 0): gid 2, the room tileset's second cell
-  ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->getTextureRect(), Rect(16, 0, 16, 16));
-  Sprite* prop = tileAt(base, 48, 16);  // (3, 1): gid 10, the external tileset's second cell
-  ASSERT_NE(prop, nullptr);
-  EXPECT_EQ(prop->getTexture()->getName(), "props.png");
-  EXPECT_EQ(prop->getTextureRect(), Rect(16, 0, 16, 16));
-  Sprite* third = tileAt(base, 16, 16);  // (1, 1): gid 3 -> the third cell of the first row
-  ASSERT_NE(third, nullptr);
-  EXPECT_EQ(third->getTextureRect(), Rect(32, 0, 16, 16));
-  EXPECT_EQ(tileAt(base, 0, 16), nullptr);  // empty cell
+  EXPECT_EQ(base->getDrawnTileCount(), 9u);
+  std::optional<DrawCommand> second = tileAt(base, 32, 32);  // (2, 0): gid 2, the room tileset's second cell
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->source.x, 16);
+  EXPECT_EQ(second->source.w, 16);
+  std::optional<DrawCommand> prop = tileAt(base, 48, 16);  // (3, 1): gid 10, the external tileset's second cell
+  ASSERT_TRUE(prop);
+  EXPECT_EQ(std::filesystem::path(prop->text).filename(), "props.png");
+  EXPECT_EQ(prop->source.x, 16);
+  EXPECT_EQ(prop->source.y, 0);
+  std::optional<DrawCommand> third = tileAt(base, 16, 16);  // (1, 1): gid 3 -> the third cell of the first row
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->source.x, 32);
+  EXPECT_FALSE(tileAt(base, 0, 16));  // empty cell
 }
 
 TEST_F(TMXTiledMapTest, TakesChildrenAnchorAndScale) {
@@ -111,7 +117,7 @@ TEST_F(TMXTiledMapTest, MapsWithoutTheirPicturesStillAnswer) {
   TMXTiledMap* desert = TMXTiledMap::create(std::string(KIVOTRA_SHARED_TESTDATA_DIR) + "/tiled/desert.tmx");
   ASSERT_NE(desert, nullptr);
   EXPECT_EQ(desert->getLayer("Ground")->getTileGIDAt(Vec2(0, 0)), 30u);
-  EXPECT_EQ(desert->getLayer("Ground")->getTileSpriteCount(), 0u);
+  EXPECT_EQ(desert->getLayer("Ground")->getDrawnTileCount(), 0u);
   EXPECT_EQ(logs.count("tmw_desert_spacing.png\" not found"), 1u);
 
   EXPECT_EQ(TMXTiledMap::create("no_such_map.tmx"), nullptr);
@@ -137,7 +143,9 @@ TEST_F(TMXTiledMapTest, HugeSizesFromTheFileDoNotOverflow) {
   ASSERT_NE(wide, nullptr);
   EXPECT_FLOAT_EQ(wide->getContentSize().width, 3e9f);
   EXPECT_FLOAT_EQ(wide->getLayer("base")->getContentSize().width, 3e9f);
-  EXPECT_NE(tileAt(wide->getLayer("base"), 2999.0f * 1e6f, 0), nullptr);
+  EXPECT_EQ(wide->getLayer("base")->getDrawnTileCount(), 1u);
+  wide->setPositionX(-2999.0f * 1e6f);
+  EXPECT_TRUE(tileAt(wide->getLayer("base"), 0, 0)) << "the last tile, brought into the frame";
 
   dir_.write("giant_tiles.tmx", mapText(2, 16,
                                         "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"2147483647\" tileheight=\"8\" "
@@ -145,7 +153,7 @@ TEST_F(TMXTiledMapTest, HugeSizesFromTheFileDoNotOverflow) {
                                         "height=\"32\"/></tileset>"));
   TMXTiledMap* giant = TMXTiledMap::create("giant_tiles.tmx");
   ASSERT_NE(giant, nullptr);
-  Sprite* tile = tileAt(giant->getLayer("base"), 16, 0);
+  const TMXLayer::TileLook* tile = giant->getLayer("base")->getTileLook(1);
   ASSERT_NE(tile, nullptr);
-  EXPECT_EQ(tile->getTextureRect(), Rect(0, 0, 2147483647.0f, 8));
+  EXPECT_EQ(tile->source, Rect(0, 0, 2147483647.0f, 8));
 }
