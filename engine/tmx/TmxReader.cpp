@@ -80,8 +80,8 @@ class TmxParse {
     return true;
   }
 
-  // The look of layers and groups and the parts of collection pictures came later than the rest
-  // and were ignored before: a bad value there is reported and left at its default, never a refusal.
+  // A map is not refused for how a layer looks or for the part of a picture a tile shows: a bad
+  // value there is reported and left at its default.
   void warnBadValue(const pugi::xml_node& node, const char* name, const char* value, const char* kind) {
     logWarning("%s: <%s name=\"%s\"> %s=\"%s\" is not %s; ignored", file_.c_str(), node.name(),
                node.attribute("name").as_string(), name, value, kind);

@@ -174,3 +174,16 @@ TEST(TiledFeatures, BadLookValuesAreReportedAndIgnoredNotRefused) {
   EXPECT_EQ(logs.lines().size(), 5u);
   EXPECT_TRUE(logs.contains("odd.tmx: <layer name=\"a\"> tintcolor=\"red\" is not a colour"));
 }
+
+TEST(TiledFeatures, AnInfiniteMapWithoutChunksIsAnEmptyMap) {
+  std::optional<TmxMapData> map = TmxReader::readText(
+      "<map orientation=\"orthogonal\" width=\"30\" height=\"20\" tilewidth=\"16\" tileheight=\"16\" infinite=\"1\">"
+      "<layer name=\"ground\" width=\"30\" height=\"20\"><data encoding=\"csv\"/></layer></map>",
+      "empty.tmx");
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->width, 0);
+  EXPECT_EQ(map->height, 0);
+  ASSERT_EQ(map->layers.size(), 1u);
+  EXPECT_EQ(map->layers[0].gidAt(0, 0), 0u);
+  EXPECT_EQ(map->layers[0].flipsAt(0, 0), 0u);
+}
