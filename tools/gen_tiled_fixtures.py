@@ -173,7 +173,9 @@ def infinite_map(encoding):
     text = (map_open(30, 20, 3, infinite=True) + ' <editorsettings>\n  <chunksize width="4" height="4"/>\n'
             ' </editorsettings>\n' + QUADS_TILESET)
     for layer_id, (name, chunks) in enumerate(INFINITE_LAYERS, start=1):
-        text += f' <layer id="{layer_id}" name="{name}" width="30" height="20">\n  <data{data}>\n'
+        # The second layer scrolls at half speed across: its parallax counts from the editor's (0, 0).
+        look = ' parallaxx="0.5"' if layer_id == 2 else ""
+        text += f' <layer id="{layer_id}" name="{name}" width="30" height="20"{look}>\n  <data{data}>\n'
         for x, y, tiles in chunks:
             text += f'   <chunk x="{x}" y="{y}" width="{CHUNK}" height="{CHUNK}">{encode_chunk(tiles, encoding)}</chunk>\n'
         text += '  </data>\n </layer>\n'

@@ -143,6 +143,15 @@ TEST_F(TileLayerPainterTest, InfiniteMapsDrawAndAnswerAsTheFiniteMapOfTheirChunk
     for (int x = 0; x < 12; ++x) tiles += ground->getTileGIDAt(x, y) ? 1 : 0;
   }
   EXPECT_EQ(drawn(ground).size(), tiles);
+
+  // The block layer's parallax (0.5 across) counts from the editor's (0, 0): pixel (64, 64) here.
+  const TMXLayer* block = map->getLayer("block");
+  const Vec2 atOrigin(400 - 64, 240 - 64);
+  map->setPosition(atOrigin);
+  const Vec2 firstTile(8 * 16, (11 - 4) * 16);  // the top row's first tile: (8, 4)
+  EXPECT_EQ(lowerLeft(drawn(block).commands()[0]), atOrigin + firstTile);
+  map->setPosition(atOrigin + Vec2(-100, 0));
+  EXPECT_EQ(lowerLeft(drawn(block).commands()[0]), atOrigin + firstTile + Vec2(-50, 0));
 }
 
 TEST_F(TileLayerPainterTest, OnlyTilesNearTheFrameArePainted) {
