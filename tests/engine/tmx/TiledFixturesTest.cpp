@@ -81,7 +81,7 @@ TEST_P(TiledFixtures, EveryTileMatchesAnIndependentDecoding) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EditorSaved, TiledFixtures,
+INSTANTIATE_TEST_SUITE_P(SavedAsTheEditorDoes, TiledFixtures,
                          ::testing::Values("desert", "sewers", "flips", "collection", "layers", "groups", "infinite_csv",
                                            "infinite_base64", "infinite_zlib", "infinite_gzip", "infinite_xml"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
