@@ -11,7 +11,6 @@ void ArmatureAnimation::advance(float dt) {
   RefPtr<Armature> keepAlive(&owner_);
   const uint64_t serial = timeline_.playSerial();
   for (const ArmatureEvent& event : tick.events) {
-    if (!owner_.isRunning()) break;
     if (event.isMovement) {
       if (timeline_.playSerial() != serial || !movementCallback_) continue;
       // A copy: the handler may bind another callback while this one runs.

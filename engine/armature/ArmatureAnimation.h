@@ -44,8 +44,8 @@ class ArmatureAnimation {
 
   // Advances by dt and delivers the passed events in timeline order. Frame events already
   // gathered are delivered even after a handler switched animation; the movement events of the
-  // interrupted animation are not. Delivery stops when a handler takes the armature out of the
-  // running scene.
+  // interrupted animation are not. A handler that takes the armature out of the scene does not
+  // cut the delivery short: the armature is kept alive until it ends.
   void advance(float dt);
 
  private:

@@ -116,17 +116,18 @@ TEST_F(ArmatureNodeTest, SwitchingInAHandlerKeepsGatheredEventsButDropsTheOldCom
   EXPECT_EQ(seen, (std::vector<std::string>{"start 0_stand", "first"}));
 }
 
-TEST_F(ArmatureNodeTest, AHandlerMayRemoveTheOwner) {
+TEST_F(ArmatureNodeTest, EventsGatheredBeforeTheOwnerWasRemovedAreStillDelivered) {
   Armature* armature = addFighter();
   armature->getAnimation()->setFrameEventCallFunc([&](Bone*, const std::string& name, int, int) {
     seen.push_back(name);
-    holder_->removeFromParent();
+    if (name == "at1_hit1") holder_->removeFromParent();
   });
   armature->getAnimation()->play("11_attack1");
-  armature->update(1.0f);
-  EXPECT_EQ(seen, (std::vector<std::string>{"start 11_attack1", "at1_hit1"}));
+  armature->update(1.0f);  // one long step passes every event and the end
+  EXPECT_EQ(seen, (std::vector<std::string>{"start 11_attack1", "at1_hit1", "at_shake", "at1_hit2", "at_resume",
+                                            "complete 11_attack1"}));
   step(3);  // the holder and the armature go with the frame's pool
-  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen.size(), 6u);
 }
 
 TEST_F(ArmatureNodeTest, RebindingInsideAHandlerIsSafe) {
