@@ -26,7 +26,7 @@ int frameAt(double position) { return static_cast<int>(std::floor(position + FRA
 
 }  // namespace
 
-ArmatureTimeline::ArmatureTimeline(ArmatureDataPtr data) : data_(std::move(data)) {}
+ArmatureTimeline::ArmatureTimeline(ArmatureDataPtr data) : data_(std::move(data)), tracks_(data_->bones.size()) {}
 
 bool ArmatureTimeline::play(const std::string& animation) {
   int index = data_->findAnimation(animation);
@@ -42,7 +42,7 @@ bool ArmatureTimeline::playWithIndex(int index) {
     logError("armature %s: no animation at index %d", data_->name.c_str(), index);
     return false;
   }
-  animation_ = index;
+  switchTo(index);
   position_ = 0;
   lastGathered_ = -1;
   startPending_ = true;
@@ -51,8 +51,15 @@ bool ArmatureTimeline::playWithIndex(int index) {
   return true;
 }
 
+void ArmatureTimeline::switchTo(int animation) {
+  animation_ = animation;
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    tracks_[i] = animation < 0 ? nullptr : data_->animations[static_cast<size_t>(animation)].findTrack(data_->bones[i].name);
+  }
+}
+
 void ArmatureTimeline::stop() {
-  animation_ = -1;
+  switchTo(-1);
   position_ = 0;
   lastGathered_ = -1;
   startPending_ = false;
@@ -126,8 +133,7 @@ ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
 
 BoneBox ArmatureTimeline::boneBoxAt(size_t boneIndex) const {
   const BoneData& bone = data_->bones[boneIndex];
-  if (animation_ < 0) return bone.box;
-  const BoneBoxTrack* track = data_->animations[static_cast<size_t>(animation_)].findTrack(bone.name);
+  const BoneBoxTrack* track = tracks_[boneIndex];
   if (!track) return bone.box;
   int frame = currentFrame();
   BoneBox box = bone.box;

@@ -66,6 +66,7 @@ class ArmatureTimeline {
 
  private:
   void gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const;
+  void switchTo(int animation);
 
   ArmatureDataPtr data_;
   int animation_ = -1;
@@ -75,6 +76,9 @@ class ArmatureTimeline {
   bool complete_ = false;
   bool paused_ = false;
   uint64_t playSerial_ = 0;
+  // Per bone (data order): the current animation's box track, or null. Found once per play, as
+  // boxes are read for every bone every frame.
+  std::vector<const BoneBoxTrack*> tracks_;
 };
 
 }  // namespace engine
