@@ -54,13 +54,22 @@ void Armature::onEnter() {
   scheduleUpdate();
 }
 
-void Armature::update(float dt) {
-  animation_->advance(dt);
-  updateBoxes();
-}
+Rect Armature::getBoundingBox() const { return getNodeToParentTransform().applyToRect(bonesBox_); }
+
+void Armature::update(float dt) { animation_->advance(dt); }
 
 void Armature::updateBoxes() {
-  for (Bone* bone : bones_) bone->refreshDisplay();
+  Rect bones;
+  bool any = false;
+  for (Bone* bone : bones_) {
+    bone->refreshDisplay();
+    const Rect box = bone->getDisplayBox();
+    if (box.size.width <= 0 || box.size.height <= 0) continue;
+    bones = any ? bones.unionWithRect(box) : box;
+    any = true;
+  }
+  bonesBox_ = bones;
+  setContentSize(bones.size);
 }
 
 }  // namespace engine

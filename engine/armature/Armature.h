@@ -3,6 +3,11 @@
 // node per bone of the data (in data order) and an animation that its per-frame update advances.
 // Colour and opacity cascade to the bones and their skins; a blend function says how the skins
 // mix with what is beneath.
+//
+// Its content size is that of the union of the bones' current display boxes, kept up to date as
+// the animation moves, and its bounding box is that union placed in the parent's space. The
+// origin of its space is the figure's feet, which may lie inside the union: keep the anchor at
+// (0, 0), the pivot that mirroring by an x scale of -1 expects.
 
 #include <memory>
 #include <string>
@@ -32,10 +37,14 @@ class Armature : public Node {
   void setBlendFunc(const BlendFunc& blend);
   const BlendFunc& getBlendFunc() const { return blend_; }
 
+  Rect getBoundingBox() const override;
+
   void onEnter() override;
   void update(float dt) override;
 
  private:
+  friend class ArmatureAnimation;  // refreshes the boxes when it moves or switches
+
   Armature() = default;
   bool initWithData(ArmatureDataPtr data);
   void updateBoxes();
@@ -44,6 +53,7 @@ class Armature : public Node {
   std::unique_ptr<ArmatureAnimation> animation_;
   Vector<Bone*> bones_;
   BlendFunc blend_;
+  Rect bonesBox_;  // in its own space; the zero rectangle while no bone shows anything
 };
 
 }  // namespace engine

@@ -5,8 +5,24 @@
 
 namespace engine {
 
+bool ArmatureAnimation::play(const std::string& animation) { return afterSwitch(timeline_.play(animation)); }
+
+bool ArmatureAnimation::playWithIndex(int index) { return afterSwitch(timeline_.playWithIndex(index)); }
+
+void ArmatureAnimation::stop() {
+  timeline_.stop();
+  afterSwitch(true);
+}
+
+bool ArmatureAnimation::afterSwitch(bool played) {
+  if (played) owner_.updateBoxes();
+  return played;
+}
+
 void ArmatureAnimation::advance(float dt) {
   ArmatureTick tick = timeline_.advance(dt);
+  // Before the handlers run, so that they read the size and boxes of the frame they are told of.
+  owner_.updateBoxes();
   if (tick.events.empty()) return;
   RefPtr<Armature> keepAlive(&owner_);
   const uint64_t serial = timeline_.playSerial();

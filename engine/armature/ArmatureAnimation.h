@@ -24,9 +24,9 @@ class ArmatureAnimation {
   ArmatureAnimation(Armature& owner, ArmatureDataPtr data) : owner_(owner), timeline_(std::move(data)) {}
 
   // With the animation's own blend and loop flag; restarts at frame 0, also the one playing.
-  bool play(const std::string& animation) { return timeline_.play(animation); }
-  bool playWithIndex(int index) { return timeline_.playWithIndex(index); }
-  void stop() { timeline_.stop(); }
+  bool play(const std::string& animation);
+  bool playWithIndex(int index);
+  void stop();
   // The animation only: the node's actions and timers go on.
   void pause() { timeline_.pause(); }
   void resume() { timeline_.resume(); }
@@ -42,13 +42,15 @@ class ArmatureAnimation {
 
   const ArmatureTimeline& getTimeline() const { return timeline_; }
 
-  // Advances by dt and delivers the passed events in timeline order. Frame events already
-  // gathered are delivered even after a handler switched animation; the movement events of the
-  // interrupted animation are not. A handler that takes the armature out of the scene does not
-  // cut the delivery short: the armature is kept alive until it ends.
+  // Advances by dt, moves the bone boxes, then delivers the passed events in timeline order.
+  // Frame events already gathered are delivered even after a handler switched animation; the
+  // movement events of the interrupted animation are not. A handler that takes the armature out
+  // of the scene does not cut the delivery short: the armature is kept alive until it ends.
   void advance(float dt);
 
  private:
+  bool afterSwitch(bool played);
+
   Armature& owner_;
   ArmatureTimeline timeline_;
   MovementEventCallback movementCallback_;

@@ -106,7 +106,7 @@ class Node : public Ref {
   Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
   Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
   // The content rectangle in the parent's space.
-  Rect getBoundingBox() const;
+  virtual Rect getBoundingBox() const;
 
   // --- Colour and opacity. The displayed value is this node's own one, multiplied by the
   // parent's displayed value when the parent cascades.

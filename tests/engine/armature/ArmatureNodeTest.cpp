@@ -130,6 +130,32 @@ TEST_F(ArmatureNodeTest, EventsGatheredBeforeTheOwnerWasRemovedAreStillDelivered
   EXPECT_EQ(seen.size(), 6u);
 }
 
+TEST_F(ArmatureNodeTest, SizeAndBoundingBoxAreTheUnionOfTheBoneBoxes) {
+  Armature* armature = addFighter();
+  // "block" [-20, 0, 40, 90] and the hat "0" [10, 30, 60, 12]; "hit1" shows nothing yet.
+  EXPECT_EQ(armature->getContentSize(), Size(90, 90));
+  EXPECT_EQ(armature->getBoundingBox(), Rect(-20, 0, 90, 90));
+  armature->setPosition(100, 50);
+  armature->setScaleX(-1);
+  EXPECT_EQ(armature->getBoundingBox(), Rect(30, 50, 90, 90)) << "mirrored about the feet";
+  armature->setScaleX(1);
+
+  float widthAtHit = 0;
+  armature->getAnimation()->setFrameEventCallFunc([&](Bone*, const std::string& name, int, int) {
+    if (name == "at1_hit1") widthAtHit = armature->getContentSize().width;
+  });
+  armature->getAnimation()->play("11_attack1");
+  step(9);  // "hit1" [20, 10, 70, 60] shows from frame 6 to 13
+  EXPECT_EQ(widthAtHit, 110);
+  EXPECT_EQ(armature->getBoundingBox(), Rect(80, 50, 110, 90));
+  armature->getAnimation()->play("0_stand");  // the stand's hat is [20, 50, 40, 20]
+  EXPECT_EQ(armature->getBoundingBox(), Rect(80, 50, 80, 90)) << "follows the switch at once";
+
+  Armature* spark = Armature::create("spark");  // no bones: nothing shows
+  ASSERT_NE(spark, nullptr);
+  EXPECT_EQ(spark->getContentSize(), Size());
+}
+
 TEST_F(ArmatureNodeTest, RebindingInsideAHandlerIsSafe) {
   Armature* armature = addFighter();
   int second = 0;
