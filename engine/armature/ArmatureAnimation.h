@@ -24,6 +24,8 @@ class ArmatureAnimation {
   ArmatureAnimation(Armature& owner, ArmatureDataPtr data) : owner_(owner), timeline_(std::move(data)) {}
 
   // With the animation's own blend and loop flag; restarts at frame 0, also the one playing.
+  // The bone boxes the game reads (collisions, the armature's size) follow the new animation at
+  // once; only drawing blends, from the pose shown at the switch over the blend frames.
   bool play(const std::string& animation);
   bool playWithIndex(int index);
   void stop();

@@ -47,7 +47,7 @@ struct AnimationData {
   std::string name;
   int frames = 1;
   bool loop = false;
-  int blendFrames = 0;                 // cross-fade length used by play-by-name
+  int blendFrames = 0;                 // frames over which drawing moves into this animation
   std::vector<FrameEventData> events;  // timeline order (by frame, then file order)
   std::vector<BoneBoxTrack> boxes;
 

@@ -42,6 +42,15 @@ bool ArmatureTimeline::playWithIndex(int index) {
     logError("armature %s: no animation at index %d", data_->name.c_str(), index);
     return false;
   }
+  // Taken before the switch: the blend starts from whatever is drawn now, itself perhaps halfway
+  // through an earlier blend.
+  std::vector<BoneBox> from;
+  if (data_->animations[static_cast<size_t>(index)].blendFrames > 0) {
+    from.resize(data_->bones.size());
+    for (size_t i = 0; i < from.size(); ++i) from[i] = drawnBoneBoxAt(i);
+  }
+  blendFrom_ = std::move(from);
+  blendElapsed_ = 0;
   switchTo(index);
   position_ = 0;
   lastGathered_ = -1;
@@ -60,6 +69,7 @@ void ArmatureTimeline::switchTo(int animation) {
 
 void ArmatureTimeline::stop() {
   switchTo(-1);
+  blendFrom_.clear();
   position_ = 0;
   lastGathered_ = -1;
   startPending_ = false;
@@ -96,13 +106,19 @@ void ArmatureTimeline::gatherEvents(int fromFrame, int toFrame, ArmatureTick& ti
 
 ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
   ArmatureTick tick;
-  if (animation_ < 0 || paused_ || complete_) return tick;
+  if (animation_ < 0 || paused_) return tick;
   const AnimationData& animation = data_->animations[static_cast<size_t>(animation_)];
+  double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
+  // The blend goes on after a play-once animation ended, so that a short one still arrives.
+  if (!blendFrom_.empty()) {
+    blendElapsed_ = std::min(blendElapsed_ + step, static_cast<double>(animation.blendFrames));
+    if (blendElapsed_ + FRAME_EPSILON >= animation.blendFrames) blendFrom_.clear();
+  }
+  if (complete_) return tick;
   if (startPending_) {
     startPending_ = false;
     tick.events.push_back(movementEvent(MovementEventType::START, animation.name));
   }
-  double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
   const double frames = animation.frames;
   double position = position_ + std::min(step, frames * MAX_WRAPS_PER_ADVANCE);
   for (;;) {
@@ -142,6 +158,17 @@ BoneBox ArmatureTimeline::boneBoxAt(size_t boneIndex) const {
     box = key.box;
   }
   return box;
+}
+
+BoneBox ArmatureTimeline::drawnBoneBoxAt(size_t boneIndex) const {
+  const BoneBox target = boneBoxAt(boneIndex);
+  if (blendFrom_.empty()) return target;
+  const BoneBox& from = blendFrom_[boneIndex];
+  // A bone that showed nothing at the switch, or shows nothing now, has no pose to move between.
+  if (from.width <= 0 || from.height <= 0 || target.width <= 0 || target.height <= 0) return target;
+  const float t = static_cast<float>(blendElapsed_ / currentBlendFrames());
+  auto mix = [t](float a, float b) { return a + (b - a) * t; };
+  return {mix(from.x, target.x), mix(from.y, target.y), mix(from.width, target.width), mix(from.height, target.height)};
 }
 
 bool ArmatureTimeline::boneBox(const std::string& bone, BoneBox& out) const {

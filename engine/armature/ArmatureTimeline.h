@@ -60,9 +60,13 @@ class ArmatureTimeline {
   uint64_t playSerial() const { return playSerial_; }
 
   // The bone's box at the current frame: the animation's latest override at or before it, else
-  // the bone's own box. False for an unknown bone.
+  // the bone's own box. False for an unknown bone. This is the box the game reads (collisions,
+  // the armature's size): it follows a newly played animation at once, without blending.
   bool boneBox(const std::string& bone, BoneBox& out) const;
   BoneBox boneBoxAt(size_t boneIndex) const;
+  // The box drawn for the bone: during the blend frames of the animation playing, it moves from
+  // the drawn pose at the switch to `boneBoxAt`; afterwards it is `boneBoxAt`.
+  BoneBox drawnBoneBoxAt(size_t boneIndex) const;
 
  private:
   void gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const;
@@ -79,6 +83,8 @@ class ArmatureTimeline {
   // Per bone (data order): the current animation's box track, or null. Found once per play, as
   // boxes are read for every bone every frame.
   std::vector<const BoneBoxTrack*> tracks_;
+  std::vector<BoneBox> blendFrom_;  // per bone: the drawn pose when the animation was switched
+  double blendElapsed_ = 0;         // frames played since the switch, up to the blend length
 };
 
 }  // namespace engine

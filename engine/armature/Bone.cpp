@@ -46,7 +46,9 @@ Rect Bone::getDisplayBox() const {
 }
 
 void Bone::refreshDisplay() {
-  const Rect box = getDisplayBox();
+  Armature* owner = owner_.get();
+  BoneBox drawn = owner ? owner->getAnimation()->getTimeline().drawnBoneBoxAt(index_) : BoneBox();
+  const Rect box(drawn.x, drawn.y, drawn.width, drawn.height);
   setPosition(box.origin);
   setContentSize(box.size);
   const std::string& image = getDisplayImage();
@@ -66,7 +68,7 @@ void Bone::refreshDisplay() {
   if (!shows) return;
   const Size picture = skin_->getContentSize();
   if (picture.width > 0 && picture.height > 0) skin_->setScale(box.size.width / picture.width, box.size.height / picture.height);
-  if (Armature* owner = owner_.get()) skin_->setBlendFunc(owner->getBlendFunc());
+  if (owner) skin_->setBlendFunc(owner->getBlendFunc());
 }
 
 Sprite* Bone::getSkinSprite() const { return skin_ && skin_->isVisible() ? skin_.get() : nullptr; }

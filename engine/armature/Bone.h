@@ -1,7 +1,9 @@
 #pragma once
 // One bone of an armature node: its skins (displays) by index, the one shown, and its display
 // box at the armature's current frame. The armature owns its bones as children and moves their
-// boxes every frame; game code reads boxes as collision boxes and switches skins.
+// boxes every frame; game code reads boxes as collision boxes and switches skins. The bone node's
+// own position and size are the drawn box, which blends after an animation switch while the
+// display box does not.
 
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ class Bone : public Node {
   // The image shown now; empty when nothing shows.
   const std::string& getDisplayImage() const;
 
-  // The armature calls this every frame so that the skin covers the current box.
+  // The armature calls this every frame so that the skin covers the drawn box.
   void refreshDisplay();
   // The picture of the skin shown (stretched over the box), or null when nothing shows.
   Sprite* getSkinSprite() const;

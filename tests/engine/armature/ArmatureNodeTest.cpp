@@ -156,6 +156,31 @@ TEST_F(ArmatureNodeTest, SizeAndBoundingBoxAreTheUnionOfTheBoneBoxes) {
   EXPECT_EQ(spark->getContentSize(), Size());
 }
 
+TEST_F(ArmatureNodeTest, DrawingBlendsIntoTheNewAnimationWhileTheReadBoxesSwitchAtOnce) {
+  Armature* armature = addFighter();
+  Bone* hat = armature->getBone("0");
+  armature->getAnimation()->play("0_stand");  // no blend: drawn at once
+  EXPECT_EQ(hat->getPosition(), Vec2(20, 50));
+  EXPECT_EQ(hat->getContentSize(), Size(40, 20));
+  step();
+  // Two blend frames from the stand's hat [20, 50, 40, 20] to the attack's, the hat's own [10, 30, 60, 12].
+  armature->getAnimation()->play("11_attack1");
+  EXPECT_EQ(hat->getDisplayBox(), Rect(10, 30, 60, 12));
+  EXPECT_EQ(armature->getContentSize(), Size(90, 90));
+  EXPECT_EQ(hat->getPosition(), Vec2(20, 50));
+  step();
+  EXPECT_NEAR(hat->getPositionX(), 15, 1e-3);
+  EXPECT_NEAR(hat->getPositionY(), 40, 1e-3);
+  EXPECT_NEAR(hat->getContentSize().width, 50, 1e-3);
+  EXPECT_NEAR(hat->getContentSize().height, 16, 1e-3);
+  ASSERT_NE(hat->getSkinSprite(), nullptr);  // "w10001.png" is 30 x 6
+  EXPECT_NEAR(hat->getSkinSprite()->getScaleX(), 50.0f / 30, 1e-3);
+  EXPECT_EQ(hat->getDisplayBox(), Rect(10, 30, 60, 12));
+  step();
+  EXPECT_EQ(hat->getPosition(), Vec2(10, 30));
+  EXPECT_EQ(hat->getContentSize(), Size(60, 12));
+}
+
 TEST_F(ArmatureNodeTest, RebindingInsideAHandlerIsSafe) {
   Armature* armature = addFighter();
   int second = 0;

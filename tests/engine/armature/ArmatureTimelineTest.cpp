@@ -134,6 +134,38 @@ TEST(ArmatureTimeline, BoneBoxesFollowTheOverridesStepwise) {
   }
 }
 
+TEST(ArmatureTimeline, DrawnBoxesBlendFromThePoseShownAtTheSwitch) {
+  const auto expectNear = [](const BoneBox& actual, const BoneBox& expected, const char* when) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3) << when;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3) << when;
+    EXPECT_NEAR(actual.width, expected.width, 1e-3) << when;
+    EXPECT_NEAR(actual.height, expected.height, 1e-3) << when;
+  };
+  const size_t HAT = 2, HIT = 1;
+  const BoneBox ownHat{10, 30, 60, 12};
+  ArmatureTimeline timeline(fighter());
+  timeline.play("0_stand");
+  expectNear(timeline.drawnBoneBoxAt(HAT), {20, 50, 40, 20}, "the stand has no blend");
+  timeline.play("11_attack1");
+  timeline.advance(1.0f / 60);
+  expectNear(timeline.drawnBoneBoxAt(HAT), {15, 40, 50, 16}, "halfway into the attack");
+  timeline.pause();
+  timeline.advance(1.0f);
+  expectNear(timeline.drawnBoneBoxAt(HAT), {15, 40, 50, 16}, "paused");
+  timeline.resume();
+  timeline.play("11_attack1");  // again, from the halfway pose
+  timeline.advance(1.0f / 60);
+  expectNear(timeline.drawnBoneBoxAt(HAT), {12.5f, 35, 55, 14}, "halfway from halfway");
+  EXPECT_EQ(timeline.boneBoxAt(HAT), ownHat) << "the read box never blends";
+  timeline.advance(6.0f / 60);
+  EXPECT_EQ(timeline.drawnBoneBoxAt(HAT), ownHat);
+  EXPECT_EQ(timeline.drawnBoneBoxAt(HIT), (BoneBox{20, 10, 70, 60}));
+  timeline.play("11_attack1");  // the hit box is not shown at frame 0: it goes at once, not shrinking
+  EXPECT_EQ(timeline.drawnBoneBoxAt(HIT), BoneBox());
+  timeline.stop();
+  EXPECT_EQ(timeline.drawnBoneBoxAt(HAT), ownHat);
+}
+
 // Found by fuzzing: the cap on one advance was applied after the position had been computed, so
 // a huge step overflowed the frame number.
 TEST(ArmatureTimeline, AHugeStepReplaysAtMostABoundedNumberOfLoops) {
