@@ -166,6 +166,21 @@ TEST(ArmatureTimeline, DrawnBoxesBlendFromThePoseShownAtTheSwitch) {
   EXPECT_EQ(timeline.drawnBoneBoxAt(HAT), ownHat);
 }
 
+TEST(ArmatureTimeline, ABlendLongerThanAPlayOnceAnimationStillArrives) {
+  std::optional<std::vector<ArmatureDataPtr>> read = ArmatureReader::readText(
+      R"({"armatures": [{"name": "puff", "bones": [{"name": "cloud", "box": [0, 0, 10, 10]}],
+          "animations": [{"name": "pop", "frames": 2, "blend": 4, "boxes": {"cloud": [[0, 0, 0, 50, 50]]}}]}]})",
+      "puff.ExportJson");
+  ASSERT_TRUE(read);
+  ArmatureTimeline timeline(read->front());
+  timeline.play("pop");
+  timeline.advance(2.0f / 60);
+  ASSERT_TRUE(timeline.isComplete());
+  EXPECT_NEAR(timeline.drawnBoneBoxAt(0).width, 30, 1e-3);
+  timeline.advance(2.0f / 60);
+  EXPECT_EQ(timeline.drawnBoneBoxAt(0), (BoneBox{0, 0, 50, 50}));
+}
+
 // Found by fuzzing: the cap on one advance was applied after the position had been computed, so
 // a huge step overflowed the frame number.
 TEST(ArmatureTimeline, AHugeStepReplaysAtMostABoundedNumberOfLoops) {
