@@ -59,13 +59,15 @@ Rect Armature::getBoundingBox() const { return getNodeToParentTransform().applyT
 void Armature::update(float dt) { animation_->advance(dt); }
 
 void Armature::updateBoxes() {
+  const ArmatureTimeline& timeline = animation_->getTimeline();
   Rect bones;
   bool any = false;
-  for (Bone* bone : bones_) {
-    bone->refreshDisplay();
-    const Rect box = bone->getDisplayBox();
-    if (box.size.width <= 0 || box.size.height <= 0) continue;
-    bones = any ? bones.unionWithRect(box) : box;
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    const BoneBox box = timeline.boneBoxAt(i);
+    bones_.at(i)->showBox(timeline.isBlending() ? timeline.drawnBoneBoxAt(i) : box);
+    if (box.width <= 0 || box.height <= 0) continue;
+    const Rect shown(box.x, box.y, box.width, box.height);
+    bones = any ? bones.unionWithRect(shown) : shown;
     any = true;
   }
   bonesBox_ = bones;

@@ -67,6 +67,8 @@ class ArmatureTimeline {
   // The box drawn for the bone: during the blend frames of the animation playing, it moves from
   // the drawn pose at the switch to `boneBoxAt`; afterwards it is `boneBoxAt`.
   BoneBox drawnBoneBoxAt(size_t boneIndex) const;
+  // While false, every drawn box is the box the game reads.
+  bool isBlending() const { return !blendFrom_.empty(); }
 
  private:
   void gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const;

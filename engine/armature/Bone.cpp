@@ -47,7 +47,10 @@ Rect Bone::getDisplayBox() const {
 
 void Bone::refreshDisplay() {
   Armature* owner = owner_.get();
-  BoneBox drawn = owner ? owner->getAnimation()->getTimeline().drawnBoneBoxAt(index_) : BoneBox();
+  showBox(owner ? owner->getAnimation()->getTimeline().drawnBoneBoxAt(index_) : BoneBox());
+}
+
+void Bone::showBox(const BoneBox& drawn) {
   const Rect box(drawn.x, drawn.y, drawn.width, drawn.height);
   setPosition(box.origin);
   setContentSize(box.size);
@@ -68,7 +71,7 @@ void Bone::refreshDisplay() {
   if (!shows) return;
   const Size picture = skin_->getContentSize();
   if (picture.width > 0 && picture.height > 0) skin_->setScale(box.size.width / picture.width, box.size.height / picture.height);
-  if (owner) skin_->setBlendFunc(owner->getBlendFunc());
+  if (Armature* owner = owner_.get()) skin_->setBlendFunc(owner->getBlendFunc());
 }
 
 Sprite* Bone::getSkinSprite() const { return skin_ && skin_->isVisible() ? skin_.get() : nullptr; }

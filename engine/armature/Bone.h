@@ -42,13 +42,14 @@ class Bone : public Node {
   // The image shown now; empty when nothing shows.
   const std::string& getDisplayImage() const;
 
-  // The armature calls this every frame so that the skin covers the drawn box.
-  void refreshDisplay();
+  // The armature calls this every frame with the bone's drawn box, which the skin then covers.
+  void showBox(const BoneBox& drawn);
   // The picture of the skin shown (stretched over the box), or null when nothing shows.
   Sprite* getSkinSprite() const;
 
  private:
   Bone() = default;
+  void refreshDisplay();
 
   WeakRef<Armature> owner_;
   size_t index_ = 0;  // in the armature's data
