@@ -140,10 +140,19 @@ void Equip::setLv(int level) {
   DataBase::getInstance()->upDataDB();
 }
 
-float Equip::getGrowthRate() const {
-  if (level_ <= 6) return 0.1f;
-  if (level_ <= 8) return 0.2f;
+float Equip::getGrowthRate() const { return growthRateOfLevel(level_); }
+
+float Equip::growthRateOfLevel(int level) {
+  if (level <= 6) return 0.1f;
+  if (level <= 8) return 0.2f;
   return 0.3f;
+}
+
+int Equip::stepGain(int value, int level) {
+  // The product is rounded to single precision before its ceiling: 10 × 0.1f is then exactly 1,
+  // where a double product would lie a hair above 1 and gain one point more.
+  const float product = static_cast<float>(value) * growthRateOfLevel(level);
+  return StatMath::truncateCap(std::ceil(product), StatMath::NO_CAP);
 }
 
 void Equip::applyGrowth(Stat stat) {
@@ -157,10 +166,7 @@ void Equip::applyGrowth(Stat stat) {
     value = StatMath::saturate(int64_t{value} + DMG_GROWTH);
     return;
   }
-  // The product is rounded to single precision before its ceiling: 10 × 0.1f is then exactly 1,
-  // where a double product would lie a hair above 1 and gain one point more.
-  const float product = static_cast<float>(value) * getGrowthRate();
-  value = StatMath::saturate(int64_t{value} + static_cast<int64_t>(std::ceil(product)));
+  value = StatMath::saturate(int64_t{value} + stepGain(value, level_));
 }
 
 void Equip::updateEquipProperty() {

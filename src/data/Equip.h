@@ -73,6 +73,10 @@ class Equip : public engine::Ref {
   void updateEquipProperty();
   // Growth of the current level: 0.1 up to level 6, 0.2 at 7 and 8, 0.3 from 9.
   float getGrowthRate() const;
+  static float growthRateOfLevel(int level);
+  // What one step to `level` adds to a positive statistic other than dmg and mDmg: the ceiling
+  // of value × that level's growth rate. The bag previews the next raise with it.
+  static int stepGain(int value, int level);
   int getDmgAndMDmgGrowthRate() const { return DMG_GROWTH; }
 
   // The rolled id for a record whose "effect" is 1, else the record's "effect".

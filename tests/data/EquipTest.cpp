@@ -233,6 +233,18 @@ TEST_F(EquipTest, OneEnhancementStepGrowsByTheNewLevelsRate) {
   }
 }
 
+// What a step to a level adds to a statistic, as the bag previews it before the raise.
+TEST_F(EquipTest, TheGainOfAStepToALevelIsTheCeilingAtThatLevelsRate) {
+  struct Case {
+    int value;
+    int level;
+    int gain;
+  };
+  for (const Case& c : {Case{23, 6, 3}, Case{23, 7, 5}, Case{23, 9, 7}, Case{10, 1, 1}, Case{10, 9, 3}, Case{30, 9, 9}}) {
+    EXPECT_EQ(Equip::stepGain(c.value, c.level), c.gain) << c.value << " at level " << c.level;
+  }
+}
+
 TEST_F(EquipTest, EnhancingStepByStepCompounds) {
   Equip* piece = Equip::create(GROWING);
   EXPECT_EQ(piece->getDmgAndMDmgGrowthRate(), 3);
