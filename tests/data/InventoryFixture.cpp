@@ -16,8 +16,8 @@
 #include "data/SkillLoad.h"
 #include "data/WeaponEffectLoad.h"
 #include "data/WorldMapLoad.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
+#include "support/GameCollections.h"
 
 namespace inventorytest {
 
@@ -42,14 +42,6 @@ void reloadAll() {
   EXPECT_TRUE(ItemLoad::getInstance()->loadJson());
   EXPECT_TRUE(ChipLoad::getInstance()->loadJson());
   EXPECT_TRUE(WorldMapLoad::getInstance()->loadJson());
-}
-
-// Drops every object of the last build, so that no piece points at a record of a table that is
-// about to be reloaded.
-void dropCollections() {
-  GameData::getInstance()->clearVector();
-  GameData::getInstance()->battleItemList.clear();
-  engine::AutoreleasePool::getInstance().drain();
 }
 
 std::map<int, int> entriesOf(const rapidjson::Value& entries) {
@@ -95,14 +87,14 @@ void InventoryFixture::SetUp() {
 }
 
 void InventoryFixture::TearDown() {
-  dropCollections();
+  testsupport::dropGameCollections();
   if (customTables_) loadTables(KIVOTRA_ASSETS_DIR);
   assetRoot_.reset();
   engine::Platform::setRandom(nullptr);
 }
 
 void InventoryFixture::loadTables(const std::string& root) {
-  dropCollections();
+  testsupport::dropGameCollections();
   assetRoot_.reset();
   assetRoot_.emplace(root);
   reloadAll();
@@ -121,7 +113,7 @@ void InventoryFixture::useTables(const std::map<std::string, std::string>& files
 }
 
 void InventoryFixture::rebuild() {
-  dropCollections();
+  testsupport::dropGameCollections();
   Global* global = Global::getInstance();
   ASSERT_NE(global->heroProperty1, nullptr);
   ASSERT_NE(global->heroProperty2, nullptr);

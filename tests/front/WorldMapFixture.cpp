@@ -7,13 +7,13 @@
 #include "data/Global.h"
 #include "data/SharedConstants.h"
 #include "data/TownDataStartup.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/label/SystemFontLabel.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "front/common/FadeTips.h"
 #include "front/worldmap/BattleReady.h"
 #include "front/worldmap/WorldMapLevel.h"
+#include "support/GameCollections.h"
 
 namespace fronttest {
 
@@ -34,20 +34,10 @@ void resetWorldMapState() {
   BattleReady::itemNum = {};
 }
 
-namespace {
-
-void dropCollections() {
-  GameData::getInstance()->clearVector();
-  GameData::getInstance()->battleItemList.clear();
-  engine::AutoreleasePool::getInstance().drain();
-}
-
-}  // namespace
-
 void WorldMapFixture::SetUp() {
   FrontFixture::SetUp();
   engine::FileUtils::getInstance().setWritablePath(writable_.path());
-  dropCollections();
+  testsupport::dropGameCollections();
   ASSERT_TRUE(DataBase::getInstance()->writeRawData());
   resetWorldMapState();
   ASSERT_TRUE(TownDataStartup::run());
@@ -56,7 +46,7 @@ void WorldMapFixture::SetUp() {
 
 void WorldMapFixture::TearDown() {
   FrontFixture::TearDown();
-  dropCollections();
+  testsupport::dropGameCollections();
   resetWorldMapState();
 }
 
