@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the generated content: layouts (ui/), armatures (armatures/), the town map, the stage room maps
-and their decor (maps/).
+"""Writes the generated content: layouts (ui/), armatures (armatures/), bitmap fonts (fonts/), the town map,
+the stage room maps and their decor (maps/).
 
 Usage: tools/gen_front_assets.py [--out ASSETS_DIR]   (default: the repository's assets/)
        tools/gen_front_assets.py --names              (prints the names the code looks up, per file)
@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from frontassets import armatures, check, maps, screens, stagemaps  # noqa: E402
+from frontassets import armatures, check, fonts, maps, screens, stagemaps  # noqa: E402
 
 
 def write(path, text):
@@ -50,6 +50,8 @@ def build():
         document = builder()
         problems += check.armature_problems(file_name, document)
         files.append(("armatures/" + file_name, as_json(document)))
+    for file_name, builder in sorted(fonts.FONT_FILES.items()):
+        files.append((fonts.FONTS_DIR + "/" + file_name, builder()))
     for file_name, builder in sorted({**maps.MAP_FILES, **stagemaps.MAP_FILES}.items()):
         files.append(("maps/" + file_name, builder()))
     for file_name, builder in sorted({**maps.DECOR_FILES, **stagemaps.DECOR_FILES}.items()):

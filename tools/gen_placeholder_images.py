@@ -3,7 +3,7 @@
 
 Each picture has the size the content expects, a visible outline and its own file name drawn
 on it; ".jpg" names are written as baseline JPEG, all others as PNG. Tileset pictures go beside
-their maps (maps/), every other picture to images/.
+their maps (maps/), font pages beside their fonts (fonts/), every other picture to images/.
 
 Usage: tools/gen_placeholder_images.py [--out ASSETS_DIR]   (default: the repository's assets/)
 """
@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from frontassets import armatures, canvas, images, jpeg, maps, pictures, png, screens, stagemaps  # noqa: E402
+from frontassets import armatures, canvas, fonts, images, jpeg, maps, pictures, png, screens, stagemaps  # noqa: E402
 
 INK = (255, 255, 255, 255)
 EDGE = (20, 20, 24, 255)
@@ -29,7 +29,8 @@ def register_everything():
     for builder in armatures.ARMATURE_FILES.values():
         builder()
     for builder in (list(maps.MAP_FILES.values()) + list(maps.DECOR_FILES.values())
-                    + list(stagemaps.MAP_FILES.values()) + list(stagemaps.DECOR_FILES.values())):
+                    + list(stagemaps.MAP_FILES.values()) + list(stagemaps.DECOR_FILES.values())
+                    + list(fonts.FONT_FILES.values())):
         builder()
     pictures.register()
 

@@ -246,6 +246,22 @@ def banner(name):
     return export(armature(name, bones, animations))
 
 
+# ---------------------------------------------------------------- menu effects
+
+# The UI effects of type 1, by index: the bag's enhancement lights its stars with 0 and 1.
+UI_EFFECT_1_ACTION_NAME = ["bigstar", "smallstar", "superattack", "compact"]
+
+
+def ui_effects_1():
+    spark = (-24, -24, 48, 48)
+    bones = [bone("spark", spark, ["uef01_spark.png"])]
+    animations = []
+    for action in UI_EFFECT_1_ACTION_NAME:
+        grown = (-36, -36, 72, 72)
+        animations.append(animation(action, 30, False, 0, boxes={"spark": [(0,) + spark, (15,) + grown, (25,) + spark]}))
+    return export(armature("uef01", bones, animations))
+
+
 ARMATURE_FILES = {
     "opening.ExportJson": opening,
     "h00_0.ExportJson": lambda: _hero(0),
@@ -261,6 +277,7 @@ ARMATURE_FILES = {
     "uef03.ExportJson": lambda: banner("uef03"),
     "uef04.ExportJson": lambda: banner("uef04"),
     "rarebossappear.ExportJson": lambda: banner("rarebossappear"),
+    "uef01.ExportJson": ui_effects_1,
 }
 
 # What the code asks of each armature: (armature, animations, bones, bone -> skins in display order).
@@ -284,6 +301,7 @@ REQUIRED = {
     "uef03.ExportJson": [("uef03", BANNER_ACTIONS["uef03"], [], {})],
     "uef04.ExportJson": [("uef04", BANNER_ACTIONS["uef04"], [], {})],
     "rarebossappear.ExportJson": [("rarebossappear", BANNER_ACTIONS["rarebossappear"], [], {})],
+    "uef01.ExportJson": [("uef01", UI_EFFECT_1_ACTION_NAME, [], {})],
 }
 
 # Play-once animations: the code waits for their completion.
@@ -294,4 +312,6 @@ MUST_COMPLETE = {
     "uef03": BANNER_ACTIONS["uef03"],
     "uef04": BANNER_ACTIONS["uef04"],
     "rarebossappear": BANNER_ACTIONS["rarebossappear"],
+    # Each star effect removes itself when it completes.
+    "uef01": ["bigstar", "smallstar"],
 }

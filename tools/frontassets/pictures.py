@@ -2,7 +2,6 @@
 
 import json
 import os
-import re
 
 from . import images
 
@@ -10,8 +9,10 @@ from . import images
 DATA_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "data")
 # Goods tables by GoodsType.
 GOODS_TABLES = {0: "equip.json", 1: "gem.json", 2: "item.json", 3: "chip.json"}
-# Drawn inside a reward frame; both are scaled alike on the stage panel.
-REWARD_ICON_SIZE = 36
+# Tables whose records name a picture of their own in "iconId": the goods tables and the skills.
+ICON_TABLES = list(GOODS_TABLES.values()) + ["skill.json"]
+# Drawn inside a goods frame; both are scaled alike wherever they are shown.
+ICON_SIZE = 36
 
 # Stage types of the world-map table; the stage panel's previews are "sample<type>_<plane>.png".
 STAGE_TYPES = [1, 2, 3, 4]
@@ -33,8 +34,8 @@ def register():
             images.need("sample%d_%d.png" % (stage_type, plane), 800, height)
     for grade in REWARD_GRADES:
         images.need("u%04d.png" % (186 + grade), 40, 40, "frame")
-    for icon in reward_icons():
-        images.need(icon, REWARD_ICON_SIZE, REWARD_ICON_SIZE)
+    for icon in table_icons():
+        images.need(icon, ICON_SIZE, ICON_SIZE)
     # The hero introduction scene, which no flow of the game opens.
     images.need("player_bg_0.jpg", 800, 480)
     images.need("player_bg_1.png", 600, 360)
@@ -48,13 +49,6 @@ def _table(name):
         return json.load(source)
 
 
-def reward_icons():
-    """The "iconId" of every goods record that a world-map stage lists as a reward."""
-    icons_by_kind = {kind: {row["id"]: row["iconId"] for row in _table(name)} for kind, name in GOODS_TABLES.items()}
-    icons = set()
-    for stage in _table("worldmap.json"):
-        for kind, goods_id in re.findall(r"\{(-?\d+),(-?\d+)\}", stage["reward"]):
-            icon = icons_by_kind.get(int(kind), {}).get(int(goods_id))
-            if icon:
-                icons.add(icon)
-    return sorted(icons)
+def table_icons():
+    """The "iconId" of every record of the goods and skill tables."""
+    return sorted({row["iconId"] for name in ICON_TABLES for row in _table(name) if row.get("iconId")})

@@ -243,3 +243,8 @@ ROOT_CHILDREN = {
     "u04_1.json": ["Button_1", "Button_2"],
     "u05_1.json": ["Button_0", "Button_1", "Button_2"],
 }
+
+# The bag window's layouts live in their own module; they are written and checked with the rest.
+from . import bagscreens  # noqa: E402
+
+SCREENS.update(bagscreens.SCREENS)

@@ -64,6 +64,13 @@ def atlas(name, pos, value, strip, cell, tag=0, visible=True, first="0", glyphs=
     return widget
 
 
+def list_view(name, pos, size, margin, scale=1, direction="vertical", bounce=True):
+    """An empty list; its content is the code's. Anchored at its lower-left corner."""
+    widget = _common("ListView", name, 0, pos, size, (0, 0), scale, True, None)
+    widget.update({"direction": direction, "margin": margin, "bounce": bounce, "items": []})
+    return widget
+
+
 def find(widget, name):
     """Depth-first, case-sensitive lookup, as the game finds widgets."""
     if widget.get("name") == name:
