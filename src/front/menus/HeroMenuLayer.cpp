@@ -1,5 +1,6 @@
 #include "front/menus/HeroMenuLayer.h"
 
+#include "bag/Backpack.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
@@ -267,16 +268,19 @@ void HeroMenuLayer::openWindow(const SideMenuWindowEntry& entry) {
 }
 
 engine::Node* HeroMenuLayer::createWindow(const SideMenuWindowEntry& entry) {
-  // The bag, crafting, hero and mission windows come with their own subsystems; until one is
-  // part of the build its button opens nothing and the menu stays usable.
+  if (entry.window == SIDE_MENU_BACKPACK) return Backpack::createBackpack();
+  // The crafting, hero and mission windows come with their own subsystems; until one is part of
+  // the build its button opens nothing and the menu stays usable.
   engine::log("HeroMenuLayer: the %s is not available in this build", entry.title);
   return nullptr;
 }
 
 void HeroMenuLayer::setButtonState(int window) {
-  // Each window is closed through its own share, getShow and closeWindow operations. None of the
-  // four windows is part of this build yet, so none can be shown and there is nothing to close.
-  (void)window;
+  // Each window is closed through its own share, getShow and closeWindow operations; of the four
+  // only the bag is part of this build.
+  if (window != SIDE_MENU_BACKPACK) return;
+  Backpack* bag = Backpack::shareBackpack();
+  if (bag != nullptr && bag->getShow()) bag->closeWindow();
 }
 
 void HeroMenuLayer::buttonOCurl() {

@@ -167,6 +167,7 @@ TEST_F(HeroMenuLayerTest, AWindowButtonWhoseWindowIsMissingFromTheBuildLogsFolds
   HeroMenuLayer* menu = settledMenu();
   tapWidget(unfoldButton(menu));
   for (const SideMenuWindowEntry& entry : SideMenuWindowEntries) {
+    if (entry.window == SIDE_MENU_BACKPACK) continue;  // built: the bag's own tests open it
     logs_.clear();
     tapWidget(windowButtonTagged(menu, entry.buttonTag));
     EXPECT_TRUE(logs_.contains(std::string("the ") + entry.title + " is not available")) << entry.title;
