@@ -21,7 +21,8 @@ def window():
         children.append(button("Button_%d" % index, tag, (x, 415), "u09_tab_%s.png" % word, (180, 70)))
         children.append(image("Image_%d" % (index + 2), (x, 415), "u09_tab_%s_on.png" % word, (90, 35),
                               visible=index == 0))
-    children.append(button("Button_5", CLOSE_TAG, (735, 415), "u09_close.png", (90, 90)))
+    # Left of the side menu's unfold button, which stays above the window.
+    children.append(button("Button_5", CLOSE_TAG, (650, 415), "u09_close.png", (90, 90)))
     # Modal: taps beside the window's own widgets must not reach the town beneath.
     return root(children, touch=True)
 
@@ -107,9 +108,9 @@ def sell_dialog():
     children = [
         image("Image_0", (400, 240), "u14_window.png", (440, 320)),
         # Tag 1 is the window's caption plate: a button that does nothing.
-        button("Button_1", 1, (400, 410), "u14_title.png", (240, 60), scale=1),
+        button("Button_1", 1, (400, 400), "u14_title.png", (240, 60)),
         button("Button_0", 0, (595, 375), "u14_back.png", (90, 90)),
-        text("label_0", (470, 375), "", 20),
+        text("label_0", (440, 360), "", 20),
         text("label_1", (400, 335), "拥有", 16),
         text("label_3", (450, 335), "", 16),
         text("label_4", (400, 305), "单价", 16),
@@ -134,7 +135,7 @@ INTENSIFY_TAGS = [0, 1, 39]
 def intensify_dialog():
     children = [
         image("Image_0", (400, 240), "u15_window.png", (480, 360)),
-        button("Button_1", 1, (400, 430), "u15_title.png", (240, 60), scale=1),
+        button("Button_1", 1, (400, 420), "u15_title.png", (240, 60)),
         button("Button_0", 0, (615, 395), "u15_back.png", (90, 90)),
         image("image_20", (330, 370), "u15_level.png", (60, 28)),
         atlas("atlasLabel_0", (380, 370), "1", "u15_digits.png", (16, 22)),
