@@ -14,7 +14,6 @@
 #include "front/common/MenuButtonTouch.h"
 #include "front/common/MenuLayout.h"
 #include "front/common/MenuWidgets.h"
-#include "front/common/TouchPhaseLog.h"
 #include "front/worldmap/WorldMapScene.h"
 
 namespace {
