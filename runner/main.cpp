@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
     std::printf("%s", engine::runnerUsage().c_str());
     return 0;
   }
+  if (options.saveDir.empty()) options.saveDir = defaultSaveDir();
+  // Before anything looks a file up: a found file's folder then leads to its neighbours wherever
+  // the runner was started.
+  engine::makeFoldersAbsolute(options);
   std::string assetsDir = options.assetsDir.empty() ? KIVOTRA_DEFAULT_ASSETS : options.assetsDir;
   if (!std::filesystem::is_directory(assetsDir)) {
     std::fprintf(stderr, "kivotra: assets folder not found: %s\n", assetsDir.c_str());
@@ -101,6 +105,13 @@ int main(int argc, char** argv) {
       return 2;
     }
     events = *script.events;
+  }
+  if (!options.shotsDir.empty()) {
+    std::string problem = engine::prepareShotsFolder(options.shotsDir);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "kivotra: %s\n", problem.c_str());
+      return 2;
+    }
   }
 
   std::shared_ptr<std::ofstream> logFile;
@@ -118,7 +129,7 @@ int main(int argc, char** argv) {
   }
 
   engine::FileUtils::getInstance().setAssetRoot(assetsDir);
-  if (!engine::FileUtils::getInstance().setWritablePath(options.saveDir.empty() ? defaultSaveDir() : options.saveDir)) {
+  if (!engine::FileUtils::getInstance().setWritablePath(options.saveDir)) {
     std::fprintf(stderr, "kivotra: cannot create the save folder\n");
     return 2;
   }
@@ -155,7 +166,8 @@ int main(int argc, char** argv) {
   uint64_t ran = runner.run(options.frames.value_or(DEFAULT_HEADLESS_FRAMES));
   std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
   if (snapshots) {
-    std::printf("kivotra: %zu snapshots in %s\n", snapshots->writtenPaths().size(), options.shotsDir.c_str());
+    size_t written = snapshots->writtenPaths().size();
+    std::printf("kivotra: %zu %s in %s\n", written, written == 1 ? "snapshot" : "snapshots", options.shotsDir.c_str());
   }
   return 0;
 }

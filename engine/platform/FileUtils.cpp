@@ -25,6 +25,14 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// The folder as an absolute path from the working directory of now, with a trailing '/'.
+std::string absoluteFolder(const std::string& dir) {
+  if (dir.empty()) return dir;
+  std::error_code ec;
+  fs::path absolute = fs::absolute(dir, ec);
+  return withSlash(ec ? dir : absolute.lexically_normal().string());
+}
+
 }  // namespace
 
 FileUtils& FileUtils::getInstance() {
@@ -34,11 +42,11 @@ FileUtils& FileUtils::getInstance() {
 
 FileUtils::FileUtils() {
   const char* home = std::getenv("HOME");
-  writablePath_ = withSlash(home ? std::string(home) + "/.local/share/kivotra" : std::string("./"));
+  writablePath_ = absoluteFolder(home ? std::string(home) + "/.local/share/kivotra" : std::string("."));
 }
 
 void FileUtils::setAssetRoot(const std::string& root) {
-  assetRoot_ = withSlash(root);
+  assetRoot_ = absoluteFolder(root);
   searchPaths_.clear();
   searchPaths_.push_back(assetRoot_);
   for (const char* sub : {"data", "maps", "ui", "armatures", "images", "fonts", "sounds"}) {
@@ -46,7 +54,7 @@ void FileUtils::setAssetRoot(const std::string& root) {
   }
 }
 
-void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(withSlash(folder)); }
+void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(absoluteFolder(folder)); }
 
 void FileUtils::clearSearchPaths() {
   searchPaths_.clear();
@@ -77,14 +85,13 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
 }
 
 bool FileUtils::setWritablePath(const std::string& dir) {
+  writablePath_ = absoluteFolder(dir);
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir)) {
-    logError("writable directory %s cannot be created: %s", dir.c_str(), ec.message().c_str());
-    writablePath_ = withSlash(dir);
+  fs::create_directories(writablePath_, ec);
+  if (ec || !fs::is_directory(writablePath_, ec)) {
+    logError("writable directory %s cannot be created: %s", writablePath_.c_str(), ec.message().c_str());
     return false;
   }
-  writablePath_ = withSlash(dir);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // File access for the game: bare asset names are looked up in a list of search folders, the
 // save lives in one writable directory, and writes replace a file atomically.
+// Folders are made absolute when they are set, so a later change of the working directory, or a
+// path built from a found file, still means the folder the caller named.
 
 #include <optional>
 #include <string>
@@ -27,7 +29,7 @@ class FileUtils {
   // Whole-file read; nullopt when missing or unreadable.
   std::optional<std::string> getStringFromFile(const std::string& name) const;
 
-  // The writable directory (ends with '/'); created when set if it does not exist.
+  // The writable directory (absolute, ends with '/'); created when set if it does not exist.
   bool setWritablePath(const std::string& dir);
   const std::string& getWritablePath() const { return writablePath_; }
 

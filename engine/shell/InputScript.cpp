@@ -1,6 +1,5 @@
 #include "engine/shell/InputScript.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -72,9 +71,13 @@ InputScriptResult parseInputScript(const std::string& text) {
     } else {
       return failure("unknown event '" + verb + "'");
     }
+    // A line out of order is most likely a typing slip; sorting it in would replay another run.
+    if (!events.empty() && event.frame < events.back().frame) {
+      return failure("frame " + parts[0] + " comes before frame " + std::to_string(events.back().frame) +
+                     " of line " + std::to_string(events.back().line) + "; frame numbers never go backwards");
+    }
     events.push_back(event);
   }
-  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   return InputScriptResult{events, {}};
 }
 

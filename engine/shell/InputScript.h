@@ -1,6 +1,7 @@
 #pragma once
 // Scripted input for headless and demo runs: one event per line, "FRAME verb args", '#' starts
-// a comment. Coordinates are design coordinates (800 x 480, y up).
+// a comment. Coordinates are design coordinates (800 x 480, y up). Frame numbers never go
+// backwards from one line to the next.
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ struct ScriptEvent {
 };
 
 struct InputScriptResult {
-  std::optional<std::vector<ScriptEvent>> events;  // sorted by frame, stable for one frame
+  std::optional<std::vector<ScriptEvent>> events;  // in file order, so by frame
   std::string error;                               // "line N: ..." when events is empty
 };
 

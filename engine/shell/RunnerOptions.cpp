@@ -1,11 +1,24 @@
 #include "engine/shell/RunnerOptions.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <unistd.h>
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string absolute(const std::string& dir) {
+  if (dir.empty()) return dir;
+  std::error_code ec;
+  fs::path path = fs::absolute(dir, ec);
+  return ec ? dir : path.lexically_normal().string();
+}
 
 template <typename T>
 bool parseNumber(const std::string& text, T& out) {
@@ -64,6 +77,28 @@ RunnerOptionsResult parseRunnerOptions(const std::vector<std::string>& args) {
     }
   }
   return RunnerOptionsResult{options, {}};
+}
+
+void makeFoldersAbsolute(RunnerOptions& options) {
+  options.assetsDir = absolute(options.assetsDir);
+  options.saveDir = absolute(options.saveDir);
+  options.shotsDir = absolute(options.shotsDir);
+}
+
+std::string prepareShotsFolder(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) {
+    return "cannot create the snapshot folder " + dir + (ec ? ": " + ec.message() : std::string());
+  }
+  const std::string probe = (fs::path(dir) / (".kivotra-write-check-" + std::to_string(getpid()))).string();
+  std::FILE* file = std::fopen(probe.c_str(), "wb");
+  if (!file) return "cannot write into the snapshot folder " + dir + ": " + std::strerror(errno);
+  bool written = std::fputc('x', file) != EOF;
+  written = std::fclose(file) == 0 && written;
+  std::remove(probe.c_str());
+  if (!written) return "cannot write into the snapshot folder " + dir;
+  return {};
 }
 
 }  // namespace engine

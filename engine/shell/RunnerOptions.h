@@ -29,4 +29,11 @@ struct RunnerOptionsResult {
 RunnerOptionsResult parseRunnerOptions(const std::vector<std::string>& args);
 std::string runnerUsage();
 
+// Makes the --assets, --save-dir and --shots folders absolute from the working directory of
+// now, so that every later lookup means the folder the user typed.
+void makeFoldersAbsolute(RunnerOptions& options);
+// Creates the snapshot folder and checks that a file can be written into it; the reason when
+// it cannot, empty when it can.
+std::string prepareShotsFolder(const std::string& dir);
+
 }  // namespace engine

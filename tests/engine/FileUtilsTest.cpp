@@ -38,6 +38,26 @@ TEST(FileUtils, AtomicWriteReplacesWholeFile) {
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
+TEST(FileUtils, RelativeFoldersStayTheFoldersTheyNamedAfterTheWorkingDirectoryChanges) {
+  testsupport::TempDir root;
+  root.write("assets/data/hero.json", "[]");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(root.path());
+  FileUtils& files = FileUtils::getInstance();
+  files.setAssetRoot("assets");
+  bool writable = files.setWritablePath("./save");
+  std::filesystem::current_path("/");
+  bool found = files.isFileExist("hero.json");
+  std::string writablePath = files.getWritablePath();
+  std::string assetRoot = files.getAssetRoot();
+  std::filesystem::current_path(before);
+  files.clearSearchPaths();
+  EXPECT_TRUE(writable);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(writablePath, root.path() + "/save/");
+  EXPECT_EQ(assetRoot, root.path() + "/assets/");
+}
+
 TEST(FileUtils, InterruptedWriteKeepsTheOldFile) {
   testsupport::TempDir root;
   std::string path = root.file("myDB.json");

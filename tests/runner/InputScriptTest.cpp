@@ -5,14 +5,14 @@
 
 using engine::ScriptEvent;
 
-TEST(InputScript, ParsesEveryVerbAndSortsByFrame) {
+TEST(InputScript, ParsesEveryVerbInFileOrder) {
   auto result = engine::parseInputScript(
       "# demo\n"
-      "30 tap 400 240\n"
       "10 down 1 10.5 20\n"
       "11 move 1 12 22   # drag\n"
       "12 up 1 14 24\n"
       "\n"
+      "30 tap 400 240\n"
       "40 background\n"
       "41 foreground\n"
       "42 shot town\n"
@@ -23,7 +23,7 @@ TEST(InputScript, ParsesEveryVerbAndSortsByFrame) {
   EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Down);
   EXPECT_EQ(events[0].touchId, 1);
   EXPECT_FLOAT_EQ(events[0].x, 10.5f);
-  EXPECT_EQ(events[0].line, 3);
+  EXPECT_EQ(events[0].line, 2);
   EXPECT_EQ(events[3].kind, ScriptEvent::Kind::Tap);
   EXPECT_EQ(events[3].frame, 30u);
   EXPECT_EQ(events[6].kind, ScriptEvent::Kind::Shot);
@@ -46,6 +46,7 @@ TEST(InputScript, ReportsTheLineOfABadEntry) {
       {"1 quit now\n", "takes no arguments"},
       {"1 shot ../evil\n", "plain file name"},
       {"5\n", "missing event"},
+      {"5 tap 1 2\n5 shot a\n# later\n3 tap 1 2\n", "line 4: frame 3 comes before frame 5 of line 2"},
   };
   for (const Case& c : cases) {
     auto result = engine::parseInputScript(c.text);

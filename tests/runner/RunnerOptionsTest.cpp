@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/shell/RunnerOptions.h"
 #include "support/TempDir.h"
 
@@ -47,4 +49,27 @@ TEST(RunnerOptions, RejectsBadInput) {
     EXPECT_FALSE(result.options) << c.args[0];
     EXPECT_NE(result.error.find(c.errorFragment), std::string::npos) << result.error;
   }
+}
+
+TEST(RunnerOptions, RelativeFoldersBecomeAbsoluteFromTheWorkingDirectory) {
+  testsupport::TempDir assets;
+  auto result = parseRunnerOptions({"--assets", assets.path(), "--save-dir", "save/./slot", "--shots", "shots"});
+  ASSERT_TRUE(result.options) << result.error;
+  engine::RunnerOptions options = *result.options;
+  engine::makeFoldersAbsolute(options);
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(options.assetsDir, assets.path());
+  EXPECT_EQ(options.saveDir, here + "/save/slot");
+  EXPECT_EQ(options.shotsDir, here + "/shots");
+  EXPECT_TRUE(options.logPath.empty());
+}
+
+TEST(RunnerOptions, ShotsFolderIsCreatedOrRefused) {
+  testsupport::TempDir root;
+  EXPECT_EQ(engine::prepareShotsFolder(root.file("a/b")), "");
+  EXPECT_TRUE(std::filesystem::is_directory(root.file("a/b")));
+  EXPECT_TRUE(std::filesystem::is_empty(root.file("a/b")));
+  root.write("plain-file", "x");
+  EXPECT_NE(engine::prepareShotsFolder(root.file("plain-file/shots")).find("cannot create the snapshot folder"),
+            std::string::npos);
 }

@@ -1,0 +1,105 @@
+// Starts the real runner from a working directory of its own, with folders given relative to it,
+// as a new user would, and looks at what it leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The log lines of files that were not found, but for the sounds, which the assets do not hold.
+std::string missingFiles(const std::string& log) {
+  std::istringstream lines(log);
+  std::string missing;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("not found") != std::string::npos && line.find("sound file not found") == std::string::npos) {
+      missing += line + "\n";
+    }
+  }
+  return missing;
+}
+
+class RunnerBinaryTest : public ::testing::Test {
+ protected:
+  // The committed assets as seen from the working directory.
+  std::string relativeAssets() const { return fs::relative(KIVOTRA_ASSETS_DIR, work_.path()).string(); }
+
+  // Runs the runner in the working directory; its exit status. Its standard output and error
+  // go to "out.txt".
+  int run(const std::string& arguments) const {
+    std::string command = "cd '" + work_.path() + "' && '" KIVOTRA_RUNNER_BINARY "' " + arguments + " > out.txt 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string output() const { return work_.read("out.txt"); }
+
+  testsupport::TempDir work_;
+};
+
+// The title stands by after its opening; the tap leads to the town.
+constexpr const char* TO_THE_TOWN = "100 tap 400 240\n";
+
+TEST_F(RunnerBinaryTest, RelativeFoldersMeanTheSameFoldersOnEveryRun) {
+  work_.write("to-town.txt", TO_THE_TOWN);
+  const std::string arguments = "--assets " + relativeAssets() + " --save-dir save --script to-town.txt --frames 300";
+  ASSERT_EQ(run(arguments + " --log first.log"), 0) << output();
+  const std::string firstLog = work_.read("first.log");
+  EXPECT_NE(firstLog.find("HomeCityScene: the town is built"), std::string::npos);
+  EXPECT_EQ(missingFiles(firstLog), "");
+  ASSERT_TRUE(fs::is_regular_file(work_.file("save/myDB.json")));
+
+  // Progress made in the first run.
+  std::string save = work_.read("save/myDB.json");
+  const std::string gold = R"("currentGold":1000)";
+  ASSERT_NE(save.find(gold), std::string::npos);
+  work_.write("save/myDB.json", save.replace(save.find(gold), gold.size(), R"("currentGold":4321)"));
+
+  ASSERT_EQ(run(arguments + " --log second.log"), 0) << output();
+  const std::string secondLog = work_.read("second.log");
+  EXPECT_EQ(secondLog.find("GetParseError"), std::string::npos);
+  EXPECT_NE(secondLog.find("HomeCityScene: the town is built"), std::string::npos);
+  EXPECT_NE(work_.read("save/myDB.json").find(R"("currentGold":4321)"), std::string::npos);
+  EXPECT_FALSE(fs::exists(work_.file("save/myDB.json.bad")));
+}
+
+#if KIVOTRA_HAS_DRAWING
+TEST_F(RunnerBinaryTest, RelativeShotsFolderHoldsTheSnapshotAndCountsItInTheSingular) {
+  work_.write("shot.txt", "10 shot title\n");
+  ASSERT_EQ(run("--assets " + relativeAssets() + " --save-dir save --script shot.txt --shots shots --frames 20"), 0)
+      << output();
+  EXPECT_TRUE(fs::is_regular_file(work_.file("shots/title.png")));
+  EXPECT_NE(output().find("kivotra: 1 snapshot in " + work_.path() + "/shots\n"), std::string::npos) << output();
+}
+#endif
+
+// Faults in what the user gave stop the runner before the game starts.
+TEST_F(RunnerBinaryTest, RefusesBadInputBeforeTheGameStarts) {
+  work_.write("backwards.txt", "20 tap 400 240\n# then\n10 tap 400 240\n");
+  work_.write("forward.txt", "10 shot a\n");
+  work_.write("plain-file", "x");
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--script backwards.txt", "backwards.txt: line 3: frame 10 comes before frame 20 of line 1"},
+      {"--script forward.txt --shots plain-file/shots", "cannot create the snapshot folder " + work_.path() + "/plain-file/shots"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run("--assets " + relativeAssets() + " --save-dir save --frames 30 " + c.arguments), 2) << c.arguments;
+    EXPECT_NE(output().find(c.message), std::string::npos) << output();
+    EXPECT_EQ(output().find("ran "), std::string::npos) << output();
+    EXPECT_FALSE(fs::exists(work_.file("save/myDB.json"))) << c.arguments;
+  }
+}
+
+}  // namespace
