@@ -116,8 +116,9 @@ void DataBase::initDB(std::optional<int> missionCount) {
   const std::string text = content.value_or("");
   engine::log("load_str = %s", text.c_str());
 
+  // Iterative, so that deep nesting in the file cannot exhaust the stack.
   rapidjson::Document parsed;
-  parsed.Parse(text.c_str(), text.size());
+  parsed.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
   if (parsed.HasParseError()) {
     engine::log("GetParseError%u\n", static_cast<unsigned>(parsed.GetParseError()));
     // An empty file holds nothing worth keeping, and would replace an older kept copy.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "data/GameData.h"
 #include "data/SaveKeys.h"
@@ -171,6 +173,22 @@ bool checkHeroes(LayoutCheck& check, const Value& root) {
   return true;
 }
 
+// Walked with a stack of its own, since the depth is what is in doubt.
+bool nestedDeeperThan(const Value& root, int maxDepth) {
+  std::vector<std::pair<const Value*, int>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    auto [value, depth] = pending.back();
+    pending.pop_back();
+    if (depth > maxDepth) return true;
+    if (value->IsArray()) {
+      for (const Value& element : value->GetArray()) pending.emplace_back(&element, depth + 1);
+    } else if (value->IsObject()) {
+      for (const auto& member : value->GetObject()) pending.emplace_back(&member.value, depth + 1);
+    }
+  }
+  return false;
+}
+
 // Sets one value into [lo, hi] and logs what it was.
 void clamp(Value& value, int64_t lo, int64_t hi, const std::string& path) {
   int64_t held = value.IsInt64() ? value.GetInt64() : std::numeric_limits<int64_t>::max();
@@ -196,6 +214,7 @@ void clampPairs(Value& pairs, int64_t lo0, int64_t hi0, int64_t lo1, int64_t hi1
 
 std::string SaveShape::findProblem(const Value& root) {
   if (!root.IsObject()) return "the document is not an object";
+  if (nestedDeeperThan(root, MAX_DEPTH)) return "the document is nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
   LayoutCheck check;
   if (checkGamedata(check, root)) checkHeroes(check, root);
   return check.problem;

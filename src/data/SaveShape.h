@@ -10,6 +10,10 @@
 
 class SaveShape {
  public:
+  // Deeper nesting than this, even in members the game does not know, makes the document
+  // unusable: writing it back walks it recursively.
+  static constexpr int MAX_DEPTH = 64;
+
   // The first member that is missing or of the wrong kind, as a path such as
   // "gamedata.equipVector[2].ID is not an integer"; empty when the document has the layout.
   static std::string findProblem(const rapidjson::Value& root);

@@ -22,7 +22,8 @@ bool TableFile::read(const char* fileName, const char* errorText, rapidjson::Doc
     refuse(errorText, engine::formatString("%s: the file cannot be read", fileName));
     return false;
   }
-  document.Parse(text->data(), text->size());
+  // Iterative, so that deep nesting in the file cannot exhaust the stack.
+  document.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size());
   if (document.HasParseError()) {
     refuse(errorText, engine::formatString("%s: %s (offset %zu)", fileName, rapidjson::GetParseError_En(document.GetParseError()),
                                            document.GetErrorOffset()));

@@ -94,6 +94,8 @@ TEST_P(UnusableSaveTest, IsKeptAsideAndANewGameIsWritten) {
   EXPECT_TRUE(logs_.contains(GetParam().logged)) << GetParam().name;
 }
 
+std::string nestedArrays(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 INSTANTIATE_TEST_SUITE_P(
     DataBase, UnusableSaveTest,
     ::testing::Values(
@@ -121,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableSave{"two_slots", edited("[11001,-1,-1]", "[11001,-1]"),
                      "property.property2.equipIDArray does not hold 3 entries"},
         UnusableSave{"id_too_wide", edited(R"("ID":10001)", R"("ID":5000000000)"),
-                     "gamedata.equipVector[0].ID is not an integer"}),
+                     "gamedata.equipVector[0].ID is not an integer"},
+        UnusableSave{"arrays_100000_deep", nestedArrays(100000), "the document is not an object"},
+        UnusableSave{"deep_unknown_member", edited(R"("property":{)", R"("future":)" + nestedArrays(100000) + R"(,"property":{)"),
+                     "the document is nested deeper than 64 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataBaseTest, EmptyFileStartsANewGameWithoutReplacingTheKeptCopy) {

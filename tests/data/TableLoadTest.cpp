@@ -70,6 +70,7 @@ TEST_P(TableLoadStates, InvalidFilesAreRefusedWithTheLoadersErrorText) {
   expectRefused("\"rows\"", "root string");
   expectRefused("[" + loader().row + ", 1]", "row that is not an object");
   expectRefused("[" + loader().row + ", []]", "row that is an array");
+  expectRefused(std::string(100000, '[') + std::string(100000, ']'), "arrays 100000 deep");
   // A refused table leaves the loader ready to read the file again.
   writeTable("[" + loader().row + "," + loader().row + "]");
   EXPECT_TRUE(loader().load());
