@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,23 @@ std::string absoluteFolder(const std::string& dir) {
   std::error_code ec;
   fs::path absolute = fs::absolute(dir, ec);
   return withSlash(ec ? dir : absolute.lexically_normal().string());
+}
+
+bool taken(const std::string& name) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(name, ec));
+}
+
+// Renames without replacing: false with errno EEXIST when `to` is taken.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: test first, then rename.
+  if (taken(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
@@ -122,6 +140,24 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     return fail(reason);
   }
   return true;
+}
+
+std::optional<std::string> FileUtils::moveAside(const std::string& path, const std::string& stem) {
+  for (int i = 0; i < MAX_MOVE_ASIDE_NAMES; ++i) {
+    std::string name = i == 0 ? stem : stem + "." + std::to_string(i);
+    if (renameNoReplace(path, name)) {
+      if (taken(name) && !taken(path)) return name;
+      logError("cannot move %s aside: %s does not hold it after the rename", path.c_str(), name.c_str());
+      return std::nullopt;
+    }
+    if (errno != EEXIST) {
+      logError("cannot move %s aside as %s: %s", path.c_str(), name.c_str(), std::strerror(errno));
+      return std::nullopt;
+    }
+  }
+  logError("cannot move %s aside: %s and its %d numbered names are all taken", path.c_str(), stem.c_str(),
+           MAX_MOVE_ASIDE_NAMES - 1);
+  return std::nullopt;
 }
 
 void FileUtils::setBeforeRenameHook(BeforeRenameHook hook) { beforeRenameHook() = hook; }

@@ -37,6 +37,11 @@ class FileUtils {
   // an interrupted write leaves the old file or the new one, never a cut one. On failure logs
   // the reason, stores it in *error and returns false.
   static bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error = nullptr);
+  // Renames `path` to `stem`, or else to the first of "stem.1", "stem.2", ... up to
+  // MAX_MOVE_ASIDE_NAMES names in all that is not taken, never replacing anything there. Returns
+  // the name it was moved to, or nullopt (logged) when it could not be moved.
+  static constexpr int MAX_MOVE_ASIDE_NAMES = 100;
+  static std::optional<std::string> moveAside(const std::string& path, const std::string& stem);
 
   // Test seam: called between the flushed temporary file and the rename; returning false
   // abandons the write there, as a killed process would.

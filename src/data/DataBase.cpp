@@ -110,8 +110,9 @@ void DataBase::initDB() {
 
 void DataBase::initDB(std::optional<int> missionCount) {
   const std::string path = savePath();
+  fileLeftInPlace_ = false;
   std::error_code error;
-  bool exists = std::filesystem::exists(path, error);
+  bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, error));
   std::optional<std::string> content = engine::FileUtils::getInstance().getStringFromFile(path);
   const std::string text = content.value_or("");
   engine::log("load_str = %s", text.c_str());
@@ -121,15 +122,16 @@ void DataBase::initDB(std::optional<int> missionCount) {
   parsed.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
   if (parsed.HasParseError()) {
     engine::log("GetParseError%u\n", static_cast<unsigned>(parsed.GetParseError()));
-    // An empty file holds nothing worth keeping, and would replace an older kept copy.
-    if (exists && (!content || !text.empty())) keepBadFile(path);
+    // An empty file holds nothing worth keeping.
+    bool keep = exists && (!content || !text.empty());
+    if (keep && !keepBadFile(path)) return playWithoutSaving();
     writeRawData();
     return;
   }
   std::string problem = SaveShape::findProblem(parsed);
   if (!problem.empty()) {
     engine::logError("myDB.json: %s; the save cannot be used", problem.c_str());
-    keepBadFile(path);
+    if (!keepBadFile(path)) return playWithoutSaving();
     writeRawData();
     return;
   }
@@ -137,14 +139,17 @@ void DataBase::initDB(std::optional<int> missionCount) {
   Swap(parsed);
 }
 
-void DataBase::keepBadFile(const std::string& path) const {
-  std::error_code error;
-  std::filesystem::rename(path, badSavePath(), error);
-  if (error) {
-    engine::logError("myDB.json: cannot keep the unusable save as %s: %s", badSavePath().c_str(), error.message().c_str());
-  } else {
-    engine::logWarning("myDB.json: the unusable save is kept as %s; starting a new game", badSavePath().c_str());
-  }
+bool DataBase::keepBadFile(const std::string& path) const {
+  std::optional<std::string> kept = engine::FileUtils::moveAside(path, badSavePath());
+  if (!kept) return false;
+  engine::logWarning("myDB.json: the unusable save is kept as %s; starting a new game", kept->c_str());
+  return true;
+}
+
+void DataBase::playWithoutSaving() {
+  engine::logError("myDB.json: the unusable save stays in place; this game starts new and is not saved");
+  buildNewGame();
+  fileLeftInPlace_ = true;
 }
 
 bool DataBase::writeRawData() {
@@ -194,8 +199,13 @@ bool DataBase::writeDB() {
     return false;
   }
   std::string text = serialize();
-  // writeFileAtomically logs the reason of a failure; the document in memory stays current.
-  bool written = engine::FileUtils::writeFileAtomically(savePath(), text);
+  bool written = false;
+  if (fileLeftInPlace_) {
+    engine::logWarning("myDB.json: not saved, so as not to write over the unusable save left in place");
+  } else {
+    // writeFileAtomically logs the reason of a failure; the document in memory stays current.
+    written = engine::FileUtils::writeFileAtomically(savePath(), text);
+  }
   engine::log("%s", text.c_str());
   return written;
 }

@@ -14,8 +14,9 @@ class DataBase : public rapidjson::Document {
   static DataBase* getInstance();
 
   // Reads and checks the save file. A file that is missing, does not parse or lacks the layout
-  // gives the new-game document, written at once; a bad file is first kept as "myDB.json.bad".
-  // Values out of range are clamped in memory. The shown mission is clamped to the mission table,
+  // gives the new-game document, written at once; a bad file is first kept under a name of its
+  // own ("myDB.json.bad", then "myDB.json.bad.1", ...). When it cannot be kept it stays where it
+  // is, and the new game plays without being saved. Values out of range are clamped in memory. The shown mission is clamped to the mission table,
   // which is loaded for it.
   void initDB();
   // The same with the mission table's size given (nullopt: unknown, that value is not bounded).
@@ -24,7 +25,8 @@ class DataBase : public rapidjson::Document {
   // Makes the document the new-game document and writes it.
   bool writeRawData();
   // Rewrites the file with the whole document; false (and logged) when it could not be written,
-  // the document in memory stays as it is. Nothing is written before the document exists.
+  // the document in memory stays as it is. Nothing is written before the document exists, nor
+  // over an unusable save that could not be kept aside.
   bool writeDB();
   // The save every writer calls after an edit.
   bool upDataDB() { return writeDB(); }
@@ -39,12 +41,18 @@ class DataBase : public rapidjson::Document {
 
   // The document as compact JSON text, members in stored order, with no trailing newline.
   std::string serialize() const;
-  // The save file, its kept bad copy, in the writable directory.
+  // The save file, and the first name under which an unusable one is kept, in the writable
+  // directory.
   static std::string savePath();
   static std::string badSavePath();
 
  private:
   DataBase() = default;
   void buildNewGame();
-  void keepBadFile(const std::string& path) const;
+  // False (logged) when the file could not be moved aside.
+  bool keepBadFile(const std::string& path) const;
+  void playWithoutSaving();
+
+  // Set when an unusable save could not be kept aside: the file is never written over.
+  bool fileLeftInPlace_ = false;
 };

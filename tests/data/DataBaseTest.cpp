@@ -83,14 +83,15 @@ void PrintTo(const UnusableSave& save, std::ostream* out) { *out << save.name; }
 
 class UnusableSaveTest : public DataBaseTest, public ::testing::WithParamInterface<UnusableSave> {};
 
-// Each unusable save is kept as myDB.json.bad (replacing an older copy) and a new game is written.
+// Each unusable save is kept beside an older kept copy, and a new game is written.
 TEST_P(UnusableSaveTest, IsKeptAsideAndANewGameIsWritten) {
   dir_.write("myDB.json.bad", "an older unusable save");
   dir_.write("myDB.json", GetParam().contents);
   db().initDB(3);
   EXPECT_EQ(saved(), NEW_GAME);
   EXPECT_EQ(db().serialize(), NEW_GAME);
-  EXPECT_EQ(dir_.read("myDB.json.bad"), GetParam().contents);
+  EXPECT_EQ(dir_.read("myDB.json.bad"), "an older unusable save");
+  EXPECT_EQ(dir_.read("myDB.json.bad.1"), GetParam().contents);
   EXPECT_TRUE(logs_.contains(GetParam().logged)) << GetParam().name;
 }
 
@@ -136,6 +137,53 @@ TEST_F(DataBaseTest, EmptyFileStartsANewGameWithoutReplacingTheKeptCopy) {
   EXPECT_EQ(saved(), NEW_GAME);
   EXPECT_EQ(dir_.read("myDB.json.bad"), "an older unusable save");
   EXPECT_TRUE(logs_.contains("GetParseError1\n"));
+}
+
+TEST_F(DataBaseTest, EverySecondUnusableSaveIsKeptUnderANewName) {
+  dir_.write("myDB.json", "first bad save");
+  db().initDB(3);
+  db()["gamedata"]["currentGold"].SetInt(5);
+  ASSERT_TRUE(db().upDataDB());
+  dir_.write("myDB.json", "second bad save");
+  db().initDB(3);
+  fs::create_directory(dir_.file("myDB.json.bad.2"));
+  dir_.write("myDB.json", "third bad save");
+  db().initDB(3);
+  EXPECT_EQ(dir_.read("myDB.json.bad"), "first bad save");
+  EXPECT_EQ(dir_.read("myDB.json.bad.1"), "second bad save");
+  EXPECT_TRUE(fs::is_directory(dir_.file("myDB.json.bad.2")));
+  EXPECT_EQ(dir_.read("myDB.json.bad.3"), "third bad save");
+  EXPECT_EQ(saved(), NEW_GAME);
+}
+
+TEST_F(DataBaseTest, KeptCopyNamedLikeAFolderDoesNotLoseTheBadSave) {
+  fs::create_directory(dir_.file("myDB.json.bad"));
+  dir_.write("myDB.json", "bad save");
+  db().initDB(3);
+  EXPECT_TRUE(fs::is_directory(dir_.file("myDB.json.bad")));
+  EXPECT_EQ(dir_.read("myDB.json.bad.1"), "bad save");
+  EXPECT_EQ(saved(), NEW_GAME);
+}
+
+// With every kept name taken the bad save cannot be moved: it stays, and nothing writes over it.
+TEST_F(DataBaseTest, BadSaveThatCannotBeKeptIsLeftInPlaceAndNotWrittenOver) {
+  dir_.write("myDB.json.bad", "kept");
+  for (int i = 1; i < engine::FileUtils::MAX_MOVE_ASIDE_NAMES; ++i) dir_.write("myDB.json.bad." + std::to_string(i), "kept");
+  dir_.write("myDB.json", "bad save");
+  db().initDB(3);
+  EXPECT_EQ(db().serialize(), NEW_GAME);
+  EXPECT_TRUE(logs_.contains("cannot move"));
+  EXPECT_TRUE(logs_.contains("the unusable save stays in place"));
+  db()["gamedata"]["currentGold"].SetInt(5);
+  EXPECT_FALSE(db().upDataDB());
+  EXPECT_EQ(saved(), "bad save");
+  EXPECT_FALSE(fs::exists(dir_.file("myDB.json.bad." + std::to_string(engine::FileUtils::MAX_MOVE_ASIDE_NAMES))));
+
+  // Once the player has made room, the next start keeps it and saves again.
+  fs::remove(dir_.file("myDB.json.bad.7"));
+  db().initDB(3);
+  EXPECT_EQ(dir_.read("myDB.json.bad.7"), "bad save");
+  EXPECT_EQ(saved(), NEW_GAME);
 }
 
 TEST_F(DataBaseTest, SaveThatCannotBeReadAsAFileIsKeptAside) {
