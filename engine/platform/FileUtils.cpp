@@ -1,6 +1,9 @@
 #include "engine/platform/FileUtils.h"
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -21,6 +24,11 @@ FileUtils::BeforeRenameHook& beforeRenameHook() {
   return hook;
 }
 
+FileUtils::WriteStats& stats() {
+  static FileUtils::WriteStats value;
+  return value;
+}
+
 std::string withSlash(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir.push_back('/');
   return dir;
@@ -32,6 +40,31 @@ std::string absoluteFolder(const std::string& dir) {
   std::error_code ec;
   fs::path absolute = fs::absolute(dir, ec);
   return withSlash(ec ? dir : absolute.lexically_normal().string());
+}
+
+constexpr const char* TEMP_SUFFIX = ".tmp";
+
+// One temporary name per process: a second process writing the same file never truncates or
+// renames this one's temporary file. The engine runs on one thread, so the process id suffices.
+std::string tempPathFor(const std::string& path) { return path + TEMP_SUFFIX + "." + std::to_string(getpid()); }
+
+std::string folderOf(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+bool syncFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool synced = fsync(fd) == 0;
+  close(fd);
+  return synced;
+}
+
+bool processRuns(long pid) {
+  if (pid <= 0) return false;
+  if (pid == static_cast<long>(getpid())) return false;  // this process is not inside a write now
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
 bool taken(const std::string& name) {
@@ -50,6 +83,17 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
   }
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
+
+class WriteTimer {
+ public:
+  WriteTimer() : start_(std::chrono::steady_clock::now()) { ++stats().writes; }
+  ~WriteTimer() { stats().seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+  WriteTimer(const WriteTimer&) = delete;
+  WriteTimer& operator=(const WriteTimer&) = delete;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
 
 }  // namespace
 
@@ -119,7 +163,8 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     if (error) *error = reason;
     return false;
   };
-  std::string tempPath = path + ".tmp";
+  WriteTimer timer;
+  std::string tempPath = tempPathFor(path);
   FILE* file = std::fopen(tempPath.c_str(), "wb");
   if (!file) return fail(std::strerror(errno));
   size_t written = std::fwrite(contents.data(), 1, contents.size(), file);
@@ -139,7 +184,32 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     std::remove(tempPath.c_str());
     return fail(reason);
   }
+  // The contents are in place either way; only their surviving a power cut is in doubt.
+  if (syncFolder(folderOf(path))) {
+    ++stats().folderSyncs;
+  } else {
+    logWarning("%s is written but its folder could not be synced: %s", path.c_str(), std::strerror(errno));
+  }
   return true;
+}
+
+void FileUtils::removeStaleTempFiles(const std::string& path) {
+  std::error_code ec;
+  // The name every writer shared before each process had its own.
+  if (fs::remove(path + TEMP_SUFFIX, ec)) logWarning("removed %s%s left by an interrupted write", path.c_str(), TEMP_SUFFIX);
+  const std::string prefix = fs::path(path).filename().string() + TEMP_SUFFIX + ".";
+  for (fs::directory_iterator it(folderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    long pid = 0;
+    const char* digits = name.data() + prefix.size();
+    auto [rest, parseError] = std::from_chars(digits, name.data() + name.size(), pid);
+    if (parseError != std::errc() || rest != name.data() + name.size() || processRuns(pid)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) {
+      logWarning("removed %s left by an interrupted write", it->path().c_str());
+    }
+  }
 }
 
 std::optional<std::string> FileUtils::moveAside(const std::string& path, const std::string& stem) {
@@ -159,6 +229,10 @@ std::optional<std::string> FileUtils::moveAside(const std::string& path, const s
            MAX_MOVE_ASIDE_NAMES - 1);
   return std::nullopt;
 }
+
+const FileUtils::WriteStats& FileUtils::writeStats() { return stats(); }
+
+void FileUtils::resetWriteStats() { stats() = WriteStats{}; }
 
 void FileUtils::setBeforeRenameHook(BeforeRenameHook hook) { beforeRenameHook() = hook; }
 

@@ -4,6 +4,7 @@
 // Folders are made absolute when they are set, so a later change of the working directory, or a
 // path built from a found file, still means the folder the caller named.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,15 +34,29 @@ class FileUtils {
   bool setWritablePath(const std::string& dir);
   const std::string& getWritablePath() const { return writablePath_; }
 
-  // Writes through a temporary file in the same folder, flushed, then renamed over the target:
-  // an interrupted write leaves the old file or the new one, never a cut one. On failure logs
-  // the reason, stores it in *error and returns false.
+  // Writes through a temporary file of this process in the same folder, synced, then renamed
+  // over the target, and syncs the folder so that the new name survives a power cut: an
+  // interrupted write leaves the old file or the new one, never a cut one, and another process
+  // writing the same file never takes this one's temporary file. On failure logs the reason,
+  // stores it in *error and returns false.
   static bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error = nullptr);
+  // Removes the temporary files that writers of `path` left when they were killed: those of
+  // processes that no longer run (a live writer's file is left alone).
+  static void removeStaleTempFiles(const std::string& path);
   // Renames `path` to `stem`, or else to the first of "stem.1", "stem.2", ... up to
   // MAX_MOVE_ASIDE_NAMES names in all that is not taken, never replacing anything there. Returns
   // the name it was moved to, or nullopt (logged) when it could not be moved.
   static constexpr int MAX_MOVE_ASIDE_NAMES = 100;
   static std::optional<std::string> moveAside(const std::string& path, const std::string& stem);
+
+  // What the atomic writes of this process have cost, for measuring the save.
+  struct WriteStats {
+    uint64_t writes = 0;       // calls of writeFileAtomically
+    uint64_t folderSyncs = 0;  // folders synced after a rename
+    double seconds = 0;        // time spent in those calls
+  };
+  static const WriteStats& writeStats();
+  static void resetWriteStats();
 
   // Test seam: called between the flushed temporary file and the rename; returning false
   // abandons the write there, as a killed process would.

@@ -110,6 +110,7 @@ void DataBase::initDB() {
 
 void DataBase::initDB(std::optional<int> missionCount) {
   const std::string path = savePath();
+  engine::FileUtils::removeStaleTempFiles(path);
   fileLeftInPlace_ = false;
   std::error_code error;
   bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, error));

@@ -13,10 +13,11 @@ class DataBase : public rapidjson::Document {
   // The one document; empty (null) until initDB() or writeRawData().
   static DataBase* getInstance();
 
-  // Reads and checks the save file. A file that is missing, does not parse or lacks the layout
-  // gives the new-game document, written at once; a bad file is first kept under a name of its
-  // own ("myDB.json.bad", then "myDB.json.bad.1", ...). When it cannot be kept it stays where it
-  // is, and the new game plays without being saved. Values out of range are clamped in memory. The shown mission is clamped to the mission table,
+  // Reads and checks the save file, after removing temporary files that killed writers left. A
+  // file that is missing, does not parse or lacks the layout gives the new-game document, written
+  // at once; a bad file is first kept under a name of its own ("myDB.json.bad", then
+  // "myDB.json.bad.1", ...). When it cannot be kept it stays where it is, and the new game
+  // plays without being saved. Values out of range are clamped in memory. The shown mission is clamped to the mission table,
   // which is loaded for it.
   void initDB();
   // The same with the mission table's size given (nullopt: unknown, that value is not bounded).

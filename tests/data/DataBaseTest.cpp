@@ -186,6 +186,21 @@ TEST_F(DataBaseTest, BadSaveThatCannotBeKeptIsLeftInPlaceAndNotWrittenOver) {
   EXPECT_EQ(saved(), NEW_GAME);
 }
 
+TEST_F(DataBaseTest, TemporaryFilesOfKilledWritersAreRemovedAtStart) {
+  dir_.write("myDB.json.tmp", "cut");
+  // No process runs with a pid this high (the kernel's limit is lower).
+  dir_.write("myDB.json.tmp.2000000000", "cut");
+  // Process 1 always runs: its file may be in the middle of a write.
+  dir_.write("myDB.json.tmp.1", "busy");
+  dir_.write("myDB.json.tmp.notes", "not a temporary file");
+  db().initDB(3);
+  EXPECT_FALSE(fs::exists(dir_.file("myDB.json.tmp")));
+  EXPECT_FALSE(fs::exists(dir_.file("myDB.json.tmp.2000000000")));
+  EXPECT_EQ(dir_.read("myDB.json.tmp.1"), "busy");
+  EXPECT_EQ(dir_.read("myDB.json.tmp.notes"), "not a temporary file");
+  EXPECT_EQ(saved(), NEW_GAME);
+}
+
 TEST_F(DataBaseTest, SaveThatCannotBeReadAsAFileIsKeptAside) {
   fs::create_directory(dir_.file("myDB.json"));
   db().initDB(3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/platform/FileUtils.h"
@@ -35,7 +38,47 @@ TEST(FileUtils, AtomicWriteReplacesWholeFile) {
   ASSERT_TRUE(FileUtils::writeFileAtomically(path, "old"));
   ASSERT_TRUE(FileUtils::writeFileAtomically(path, "new contents"));
   EXPECT_EQ(root.read("myDB.json"), "new contents");
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  // No temporary file of any name is left.
+  auto entries = std::filesystem::directory_iterator(root.path());
+  EXPECT_EQ(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)), 1);
+}
+
+TEST(FileUtils, AtomicWriteSyncsTheFolderAfterTheRename) {
+  testsupport::TempDir root;
+  FileUtils::resetWriteStats();
+  ASSERT_TRUE(FileUtils::writeFileAtomically(root.file("myDB.json"), "contents"));
+  EXPECT_EQ(FileUtils::writeStats().writes, 1u);
+  EXPECT_EQ(FileUtils::writeStats().folderSyncs, 1u);
+  FileUtils::setBeforeRenameHook([](const std::string&) { return false; });
+  testsupport::LogCapture logs;
+  EXPECT_FALSE(FileUtils::writeFileAtomically(root.file("myDB.json"), "other"));
+  FileUtils::setBeforeRenameHook(nullptr);
+  EXPECT_EQ(FileUtils::writeStats().writes, 2u);
+  EXPECT_EQ(FileUtils::writeStats().folderSyncs, 1u);
+}
+
+// Where the other process's whole write happens: between this one's flush and its rename.
+std::string secondWriterTarget;
+int secondWriterStatus = -1;
+
+TEST(FileUtils, SecondProcessWritingTheSameFileDoesNotFailTheFirst) {
+  testsupport::TempDir root;
+  secondWriterTarget = root.file("myDB.json");
+  FileUtils::setBeforeRenameHook([](const std::string&) {
+    pid_t child = fork();
+    if (child == 0) {
+      FileUtils::setBeforeRenameHook(nullptr);
+      _exit(FileUtils::writeFileAtomically(secondWriterTarget, "second") ? 0 : 1);
+    }
+    waitpid(child, &secondWriterStatus, 0);
+    return true;
+  });
+  bool written = FileUtils::writeFileAtomically(secondWriterTarget, "first");
+  FileUtils::setBeforeRenameHook(nullptr);
+  EXPECT_TRUE(written);
+  ASSERT_TRUE(WIFEXITED(secondWriterStatus));
+  EXPECT_EQ(WEXITSTATUS(secondWriterStatus), 0);
+  EXPECT_EQ(root.read("myDB.json"), "first");
 }
 
 TEST(FileUtils, RelativeFoldersStayTheFoldersTheyNamedAfterTheWorkingDirectoryChanges) {
