@@ -28,6 +28,8 @@ class Property {
   static constexpr int HAT_SLOT = 1;
   static constexpr int MAX_STAR_LEVEL = 5;
   static constexpr int MAX_LEVEL = 200;
+  // Experience a level needs is this times the level.
+  static constexpr int EXP_PER_LEVEL = 100;
 
   Property() = default;
   Property(const Property&) = delete;

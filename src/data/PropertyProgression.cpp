@@ -18,7 +18,6 @@ namespace {
 // Badges (item 1003) for the next star, by star level; every badge level after star 5 costs the same.
 constexpr std::array<int, 5> UpgradeBadgeTable = {0, 10, 20, 50, 80};
 constexpr int BADGE_LEVEL_PRICE = 50;
-constexpr int64_t EXP_PER_LEVEL = 100;
 constexpr int MAX_SKILL_POINTS = 999;
 
 constexpr const char* EQUIP_IDS_KEY = "equipIDArray";
@@ -145,7 +144,7 @@ void Property::initLevel(int level) {
 
 void Property::initExp(int exp) {
   exp_ = exp;
-  upgradeExp_ = StatMath::saturate(EXP_PER_LEVEL * level_);
+  upgradeExp_ = StatMath::saturate(int64_t{EXP_PER_LEVEL} * level_);
 }
 
 void Property::raiseLevel() {

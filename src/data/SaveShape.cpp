@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/Property.h"
 #include "data/SaveKeys.h"
 #include "engine/platform/Log.h"
 
@@ -253,7 +254,9 @@ void SaveShape::clampRanges(Value& root, std::optional<int> missionCount) {
     clampMember(hero, "currentStarLevel", 1, 5, path);
     // Badge levels are upgrades bought after star 5; each one adds to every attribute.
     clampMember(hero, "currentBadgeLevel", 0, INT_MAX_VALUE, path);
-    clampMember(hero, "currentLevel", 1, 200, path);
+    clampMember(hero, "currentLevel", 1, Property::MAX_LEVEL, path);
+    // A full bar would make every count of level-ups from it loop; the saved level is in range now.
+    clampMember(hero, "currentExp", 0, int64_t{Property::EXP_PER_LEVEL} * hero["currentLevel"].GetInt() - 1, path);
     clampMember(hero, "currentSkillPoints", 0, 999, path);
   }
 }
