@@ -96,6 +96,7 @@ uint8_t Director::getFadeOverlayOpacity() const {
 void Director::mainLoop(float dt) {
   if (!animating_) return;
   ++totalFrames_;
+  inFrame_ = true;
   if (outgoingScene_) {
     fadeElapsed_ += dt;
     if (fadeElapsed_ + FADE_EPSILON >= fadeSeconds_) finishTransition();
@@ -107,6 +108,18 @@ void Director::mainLoop(float dt) {
   scheduler_.purgeRemoved();
   actionManager_.purgeRemoved();
   AutoreleasePool::getInstance().drain();
+  inFrame_ = false;
+  std::vector<std::function<void()>> calls;
+  calls.swap(frameEndCalls_);
+  for (std::function<void()>& call : calls) call();
+}
+
+void Director::callAtFrameEnd(std::function<void()> call) {
+  if (!inFrame_) {
+    call();
+    return;
+  }
+  frameEndCalls_.push_back(std::move(call));
 }
 
 Size Director::getWinSize() const {

@@ -9,10 +9,13 @@
 //   3. timed actions advance, in the order they were started;
 //   4. per-frame updates run, in the order they were requested;
 //   5. timers fire, in the order they were scheduled;
-//   6. entries removed during the frame are purged, then the auto-release pool is drained.
+//   6. entries removed during the frame are purged, then the auto-release pool is drained;
+//   7. the frame is over: the calls asked for its end run, in the order they were asked.
 // Touches arrive between frames and are dispatched at once.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/app/GLView.h"
@@ -59,6 +62,10 @@ class Director {
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
   double getAnimationInterval() const { return animationInterval_; }
   uint64_t getTotalFrames() const { return totalFrames_; }
+  // True from the start of a mainLoop step to the end of its drain.
+  bool isInFrame() const { return inFrame_; }
+  // Runs `call` once the running frame is over, or at once outside a frame.
+  void callAtFrameEnd(std::function<void()> call);
 
   // --- View and display switches.
   void setOpenGLView(GLView* view) { view_ = view; }
@@ -101,6 +108,8 @@ class Director {
   bool animating_ = true;
   double animationInterval_ = 1.0 / 60;
   uint64_t totalFrames_ = 0;
+  bool inFrame_ = false;
+  std::vector<std::function<void()>> frameEndCalls_;
   bool depthTest_ = false;
   bool displayStats_ = false;
 };
