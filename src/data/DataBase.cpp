@@ -12,6 +12,7 @@
 #include "data/SaveShape.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ void DataBase::initDB() {
 }
 
 void DataBase::initDB(std::optional<int> missionCount) {
+  // Changes of the running frame not yet written would otherwise be read over.
+  if (unsavedChange_) writeDB();
   const std::string path = savePath();
   engine::FileUtils::removeStaleTempFiles(path);
   fileLeftInPlace_ = false;
@@ -199,6 +202,7 @@ bool DataBase::writeDB() {
     engine::logWarning("myDB.json: nothing to save before the save is read");
     return false;
   }
+  unsavedChange_ = false;
   std::string text = serialize();
   bool written = false;
   if (fileLeftInPlace_) {
@@ -209,6 +213,20 @@ bool DataBase::writeDB() {
   }
   engine::log("%s", text.c_str());
   return written;
+}
+
+bool DataBase::upDataDB() {
+  engine::Director& director = engine::Director::getInstance();
+  if (IsNull() || !director.isInFrame()) return writeDB();
+  unsavedChange_ = true;
+  if (!writeQueued_) {
+    writeQueued_ = true;
+    director.callAtFrameEnd([this] {
+      writeQueued_ = false;
+      if (unsavedChange_) writeDB();
+    });
+  }
+  return true;
 }
 
 void DataBase::addEquip(bool isVisible, int equip_lv, int equip_num, int ID, int markID, int effectID, int effectValue,
