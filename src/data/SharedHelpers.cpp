@@ -1,5 +1,7 @@
 #include "data/SharedHelpers.h"
 
+#include <cmath>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -33,6 +35,13 @@ float getEleRelationship(int attackerEle, int attackerEleForce, int defenderEle,
 }
 
 engine::Vec2 getStepVelocity(const engine::Vec2& velocity, float dt) { return velocity * dt; }
+
+float getCustomAngle(const engine::Vec2& from, const engine::Vec2& to) {
+  // The radians-to-degrees factor the game has always used, kept so that angles match exactly.
+  constexpr float DEGREES_PER_RADIAN = 57.29578f;
+  const engine::Vec2 d = to - from;
+  return std::atan2(d.y, d.x) * DEGREES_PER_RADIAN;
+}
 
 engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position) {
   const engine::Vec2& origin = box.origin;

@@ -24,6 +24,10 @@ float getEleRelationship(int attackerEle, int attackerEleForce, int defenderEle,
 // Displacement over one frame: velocity (px/s) times the frame time (s).
 engine::Vec2 getStepVelocity(const engine::Vec2& velocity, float dt);
 
+// Angle in degrees of the vector from `from` to `to`, counter-clockwise from the positive x
+// axis, in (-180, 180].
+float getCustomAngle(const engine::Vec2& from, const engine::Vec2& to);
+
 // A bone's display box (armature space, facing right) placed at position for a facing: 1 right,
 // 0 left (mirrored about the position); any other facing gives the empty rectangle.
 engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position);

@@ -97,6 +97,20 @@ TEST(GetStepVelocity, ScalesByTheFrameTime) {
   EXPECT_FLOAT_EQ(step.y, -20.0f);
 }
 
+TEST(GetCustomAngle, AngleOfTheVectorFromTheFirstPointToTheSecond) {
+  struct Case {
+    engine::Vec2 from, to;
+    float degrees;
+  };
+  const Case cases[] = {
+      {{10, 10}, {20, 10}, 0.0f},     {{10, 10}, {10, 30}, 90.0f},   {{0, 0}, {-5, 0}, 180.0f},
+      {{0, 0}, {0, -3}, -90.0f},      {{100, 500}, {0, -100}, -99.46233f},  {{3, 4}, {3, 4}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(getCustomAngle(c.from, c.to), c.degrees, 1e-3) << c.to.x << ", " << c.to.y;
+  }
+}
+
 using engine::Rect;
 
 void expectRect(const Rect& actual, const Rect& expected) {
