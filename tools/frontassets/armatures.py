@@ -167,6 +167,15 @@ def fireflies():
     return export(armature("b0312", [bone("glow", glow, ["b0312.png"])], animations))
 
 
+def scenery_strip():
+    """Chapter 1's first foreground strip: one window-wide piece swaying gently, repeated over the room."""
+    width, height = 800, 120
+    images.need("b0121.png", width, height)
+    strip = (0, 0, width, height)
+    animations = [animation("b0121", 120, True, 0, boxes={"strip": [(0,) + strip, (60, 0, -4, width, height)]})]
+    return export(armature("b0121", [bone("strip", strip, ["b0121.png"])], animations))
+
+
 def touch_marks():
     mark, pad = (-24, -24, 48, 48), (-80, -80, 160, 160)
     all_bones = ["mark", "pad"]
@@ -271,6 +280,7 @@ ARMATURE_FILES = {
     "hat_01.ExportJson": lambda: _skin_sheet("hat_01", names.WEAPON_IMAGE_20, HAT_BOX),
     "hat_02.ExportJson": lambda: _skin_sheet("hat_02", names.WEAPON_IMAGE_20B, HAT_BRIM_BOX),
     "b0312.ExportJson": fireflies,
+    "b0121.ExportJson": scenery_strip,
     "uibattle.ExportJson": touch_marks,
     "mapcloud.ExportJson": clouds,
     "flag.ExportJson": flags,
@@ -295,6 +305,7 @@ REQUIRED = {
     "hat_01.ExportJson": [("hat_01", [], [], {"skin": names.WEAPON_IMAGE_20})],
     "hat_02.ExportJson": [("hat_02", [], [], {"skin": names.WEAPON_IMAGE_20B})],
     "b0312.ExportJson": [("b0312", names.FIREFLY_ACTION_NAME, [], {})],
+    "b0121.ExportJson": [("b0121", ["b0121"], [], {})],
     "uibattle.ExportJson": [("uibattle", names.SLIDING_EFFECT_ACTION_NAME, [], {})],
     "mapcloud.ExportJson": [("mapcloud", names.CLOUD_ACTION_NAME, [], {})],
     "flag.ExportJson": [("flag", names.FLAG_ACTION_NAME, [], {})],

@@ -3,7 +3,7 @@
 import json
 import os
 
-from . import images
+from . import images, scenery
 
 # The committed tables, which name the goods icons.
 DATA_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "data")
@@ -42,6 +42,7 @@ def register():
     images.need("player_hero_button.png", 160, 160)
     images.need("player_ok_button.png", 140, 60)
     images.need("player_cancel_button.png", 140, 60)
+    scenery.register()
 
 
 def _table(name):
