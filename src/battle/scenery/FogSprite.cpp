@@ -1,0 +1,20 @@
+#include "battle/scenery/FogSprite.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+FogSprite::FogSprite(int kindValue) : DriftingSprite(SPEEDS[static_cast<size_t>(kindValue)]), kind(kindValue) {}
+
+FogSprite* FogSprite::createFogSprite(int kind) {
+  if (kind < 0 || static_cast<size_t>(kind) >= SPEEDS.size()) {
+    engine::logWarning("FogSprite: no fog of kind %d", kind);
+    return nullptr;
+  }
+  auto* fog = new FogSprite(kind);
+  const char* picture = PICTURES[engine::Platform::nextRandom() & 1u];
+  return engine::autoreleasedOrNull(fog, fog->driftInit(picture));
+}
+
+void FogSprite::setFogMoveDirection(int direction, float dt) { setMoveDirection(direction, dt); }
+
+void FogSprite::removeFog() { removeFromParent(); }
