@@ -41,14 +41,14 @@ WeatherLayer::~WeatherLayer() {
   if (loadedFireflies) engine::ArmatureDataCache::getInstance().removeArmatureFile(FIREFLY_FILE);
 }
 
-void WeatherLayer::setWeatherLevel(int level) {
+void WeatherLayer::setWeatherLevel(WeatherLevel level) {
   if (levelSet) {
     engine::logWarning("WeatherLayer: the weather level is already %d, level %d ignored", weatherLevel, level);
     return;
   }
   levelSet = true;
   if (level < NO_WEATHER_LEVEL || level > MAX_WEATHER_LEVEL) {
-    const int nearest = std::clamp(level, NO_WEATHER_LEVEL, MAX_WEATHER_LEVEL);
+    const WeatherLevel nearest = std::clamp(level, NO_WEATHER_LEVEL, MAX_WEATHER_LEVEL);
     engine::logWarning("WeatherLayer: weather level %d is outside -1..3, taken as %d", level, nearest);
     level = nearest;
   }

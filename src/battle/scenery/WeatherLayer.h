@@ -14,6 +14,9 @@ namespace engine {
 class LayerColor;
 }
 
+// Strength of a room's weather: -1 none, 0..3 rising.
+using WeatherLevel = int32_t;
+
 class WeatherLayer : public engine::Layer {
  public:
   static constexpr int SCENE_Z = 5;
@@ -26,8 +29,8 @@ class WeatherLayer : public engine::Layer {
   static constexpr int32_t WEATHER_FOG = 3;
   static constexpr int32_t WEATHER_FIREFLY = 4;
 
-  static constexpr int NO_WEATHER_LEVEL = -1;
-  static constexpr int MAX_WEATHER_LEVEL = 3;
+  static constexpr WeatherLevel NO_WEATHER_LEVEL = -1;
+  static constexpr WeatherLevel MAX_WEATHER_LEVEL = 3;
 
   // Children (z, tag).
   static constexpr int SUNSHINE_Z = 0;
@@ -86,7 +89,7 @@ class WeatherLayer : public engine::Layer {
   // Once per room: the sunshine, and for a level of 0 or more the chapter's weather and its
   // per-frame spawning. A level outside -1..3 is taken as the nearest one (logged); a second
   // call is ignored (logged).
-  void setWeatherLevel(int level);
+  void setWeatherLevel(WeatherLevel level);
 
   void sunshineInit();
   void weatherTypeInit();
@@ -107,7 +110,7 @@ class WeatherLayer : public engine::Layer {
   void createFog(float dt);
   void createFirefly(float dt);
 
-  int32_t getWeatherLevel() const { return weatherLevel; }
+  WeatherLevel getWeatherLevel() const { return weatherLevel; }
   int32_t getWeatherKind() const { return weatherKind; }
   bool getRaining() const { return raining; }
   int32_t getLastRainTime() const { return lastRainTime; }
@@ -122,7 +125,7 @@ class WeatherLayer : public engine::Layer {
  private:
   WeatherLayer() = default;
 
-  int32_t weatherLevel = NO_WEATHER_LEVEL;
+  WeatherLevel weatherLevel = NO_WEATHER_LEVEL;
   int32_t weatherKind = WEATHER_NONE;
   bool raining = false;
   bool levelSet = false;

@@ -58,6 +58,21 @@ TEST_F(WeatherLayerTest, NothingHappensBeforeTheLevelIsSet) {
   EXPECT_FALSE(layer->isUpdateScheduled());
 }
 
+TEST_F(WeatherLayerTest, ALevelOutsideTheRangeIsTakenAsTheNearestAndASecondLevelIsIgnored) {
+  WeatherLayer* strong = build(1, 7);
+  ASSERT_NE(strong, nullptr);
+  EXPECT_EQ(strong->getWeatherLevel(), 3);
+  strong->setWeatherLevel(0);
+  EXPECT_EQ(strong->getWeatherLevel(), 3);
+  EXPECT_EQ(countTag(strong, WeatherLayer::DARKNESS_TAG), 1u);
+  WeatherLayer* none = build(1, -4);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->getWeatherLevel(), -1);
+  EXPECT_EQ(none->getWeatherKind(), WeatherLayer::WEATHER_NONE);
+  EXPECT_EQ(logs.count("is outside -1..3"), 2u);
+  EXPECT_TRUE(logs.contains("level 0 ignored"));
+}
+
 TEST_F(WeatherLayerTest, WithoutWeatherOnlyChaptersOneAndThreeShowTheirSunshine) {
   struct Case {
     int chapter;
