@@ -19,6 +19,9 @@ class FogSprite : public DriftingSprite {
   void setFogMoveDirection(int direction, float dt);
   float getFogWidth() const { return driftWidth(); }
   float getFogHeight() const { return driftHeight(); }
+  // A birth height from -half its height to the window height less half its height, both ends
+  // truncated toward zero: the fog may stand half below or half above the window.
+  float randomBornY() const;
   int getKind() const { return kind; }
   void removeFog();
 

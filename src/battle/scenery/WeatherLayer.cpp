@@ -235,10 +235,7 @@ void WeatherLayer::createFog(float dt) {
   const int direction = getRandom(0, 1);
   fog->setFogMoveDirection(direction, dt);
   const float x = direction == 0 ? roomMapWidth() * Global::getInstance()->mapZoom : -fog->getFogWidth();
-  const float halfHeight = fog->getFogHeight() / 2;
-  const float windowHeight = engine::Director::getInstance().getWinSize().height;
-  const int y = getRandom(static_cast<int>(-halfHeight), static_cast<int>(windowHeight - halfHeight));
-  const engine::Vec2 born(x, static_cast<float>(y));
+  const engine::Vec2 born(x, fog->randomBornY());
   fog->setBornCoord(born);
   fog->setPosition(born);
   addChild(fog, FOG_Z, FOG_TAG);

@@ -1,5 +1,8 @@
 #include "battle/world/GameLayer.h"
 
+#include "battle/scenery/DustSprite.h"
+#include "battle/scenery/FogSprite.h"
+#include "battle/scenery/ForegroundLayer.h"
 #include "battle/world/BattleArmatureFiles.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
@@ -56,6 +59,13 @@ bool GameLayer::init() {
   // No boss stands in this room until the boss subsystem makes one for a boss room.
   global->boss = nullptr;
 
+  if (ForegroundLayer* foreground = ForegroundLayer::create()) {
+    foreground->setViewOffsetSource([this] {
+      const GameScene* battle = scene();
+      return battle ? engine::Vec2(battle->getViewOffsetX(), battle->getViewOffsetY()) : engine::Vec2();
+    });
+    addChild(foreground, ForegroundLayer::WORLD_Z, ForegroundLayer::WORLD_TAG);
+  }
   sceneEffectInit();
 
   gameMap = map;
@@ -308,7 +318,7 @@ void GameLayer::update(float dt) {
     case PROCESS_STATE_WIN:
       break;
   }
-  updateSceneEffect();
+  updateSceneEffect(dt);
 }
 
 engine::Vec2 GameLayer::getCurrentMapCoord() const {
@@ -388,15 +398,82 @@ void GameLayer::updateSceneScrollByHero(float /*dt*/) {
 }
 
 void GameLayer::sceneEffectInit() {
-  if (Global::getInstance()->currentSceneID != FIREFLY_CHAPTER) return;
-  BattleArmatureFiles::load(std::array<const char*, 1>{FIREFLY_FILE});
-  fireflyTime = 0;
+  switch (Global::getInstance()->currentSceneID) {
+    case FOG_CHAPTER:
+      fogTime = 0;
+      break;
+    case DUST_CHAPTER:
+      dustTime = 0;
+      break;
+    case FIREFLY_CHAPTER:
+      BattleArmatureFiles::load(std::array<const char*, 1>{FIREFLY_FILE});
+      fireflyTime = 0;
+      break;
+    default:
+      break;
+  }
 }
 
-void GameLayer::updateSceneEffect() {
-  if (Global::getInstance()->currentSceneID != FIREFLY_CHAPTER) return;
+void GameLayer::updateSceneEffect(float dt) {
+  switch (Global::getInstance()->currentSceneID) {
+    case FOG_CHAPTER:
+      createFogLogic(dt);
+      break;
+    case DUST_CHAPTER:
+      createDustLogic(dt);
+      break;
+    case FIREFLY_CHAPTER:
+      createFireflyLogic(dt);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameLayer::createFogLogic(float dt) {
+  const int32_t now = getCurrentTime();
+  if (!isSpawnDue(fogTime, now, FOG_INTERVAL_MS)) return;
+  createFog(dt);
+  fogTime = now;
+}
+
+void GameLayer::createDustLogic(float dt) {
+  const int32_t now = getCurrentTime();
+  if (!isSpawnDue(dustTime, now, DUST_INTERVAL_MS)) return;
+  createDust(dt);
+  dustTime = now;
+}
+
+void GameLayer::createFireflyLogic(float dt) {
   const int32_t now = getCurrentTime();
   if (!isSpawnDue(fireflyTime, now, FIREFLY_INTERVAL_MS)) return;
-  if (Firefly* firefly = Firefly::createFirefly()) gameMap->addChild(firefly, AMBIENT_Z);
+  createFirefly(dt);
   fireflyTime = now;
+}
+
+void GameLayer::createFog(float dt) {
+  FogSprite* fog = FogSprite::createFogSprite(0);
+  if (fog == nullptr || gameMap == nullptr) return;
+  fog->setAnchorPoint(engine::Vec2(0, 0));
+  fog->setFogMoveDirection(1, dt);
+  const engine::Vec2 born(-fog->getFogWidth(), fog->randomBornY());
+  fog->setBornCoord(born);
+  fog->setPosition(born);
+  gameMap->addChild(fog, AMBIENT_Z);
+}
+
+void GameLayer::createDust(float dt) {
+  DustSprite* dust = DustSprite::createDustSprite();
+  if (dust == nullptr || gameMap == nullptr) return;
+  dust->setAnchorPoint(engine::Vec2(0, 0));
+  dust->setDustMoveDirection(1, dt);
+  const engine::Vec2 born(-dust->getDustWidth(), DUST_BORN_Y);
+  dust->setBornCoord(born);
+  dust->setPosition(born);
+  gameMap->addChild(dust, AMBIENT_Z);
+}
+
+void GameLayer::createFirefly(float /*dt*/) {
+  if (gameMap == nullptr) return;
+  if (Firefly* firefly = Firefly::createFirefly()) gameMap->addChild(firefly, AMBIENT_Z);
 }

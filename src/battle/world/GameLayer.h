@@ -67,7 +67,13 @@ class GameLayer : public engine::Layer {
   static constexpr uint32_t BOSS_RETURN_MS = 1000;
   static constexpr uint32_t EXIT_VIEW_MS = 2000;
   static constexpr uint32_t EXIT_RETURN_MS = 100;
-  // Chapter 3's ambient fireflies, one every 500 ms.
+  // The chapters' ambient effects on the map: fog in chapter 1 every 8 s, dust in chapter 2
+  // every 6 s, a firefly in chapter 3 every 500 ms; chapter 4 has none.
+  static constexpr int FOG_CHAPTER = 1;
+  static constexpr int32_t FOG_INTERVAL_MS = 8000;
+  static constexpr int DUST_CHAPTER = 2;
+  static constexpr int32_t DUST_INTERVAL_MS = 6000;
+  static constexpr float DUST_BORN_Y = 145;
   static constexpr int FIREFLY_CHAPTER = 3;
   static constexpr int32_t FIREFLY_INTERVAL_MS = 500;
 
@@ -128,6 +134,17 @@ class GameLayer : public engine::Layer {
   using LeadHeroView = std::function<std::optional<CameraSubject>()>;
   void setLeadHeroView(LeadHeroView view) { leadHeroView = std::move(view); }
 
+  // The ambient effects, each made when none was made yet in this room or its interval has
+  // passed; dt is the frame's time, from which a drift computes its step.
+  void createFogLogic(float dt);
+  void createDustLogic(float dt);
+  void createFireflyLogic(float dt);
+  // A fog bank drifting right from just left of the map, at a random height.
+  void createFog(float dt);
+  // A dust cloud drifting right from just left of the map at y 145.
+  void createDust(float dt);
+  void createFirefly(float dt);
+
   GameMap* getGameMap() const { return gameMap; }
   bool getBossUIIsVisable() const { return bossUIIsVisable; }
 
@@ -158,10 +175,13 @@ class GameLayer : public engine::Layer {
   void countLadderEnds();
   // The chapter's ambient effects: prepared at set-up, spawned on their interval each frame.
   void sceneEffectInit();
-  void updateSceneEffect();
+  void updateSceneEffect(float dt);
 
   GameMap* gameMap = nullptr;  // child of this layer (tag 3000), so it lives as long as the layer
   int ladderCount = 0;
+  // getCurrentTime() of the last ambient fog, dust or firefly of this room; 0 while none.
+  int32_t fogTime = 0;
+  int32_t dustTime = 0;
   int32_t fireflyTime = 0;
   LeadHeroView leadHeroView;
 

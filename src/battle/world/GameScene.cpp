@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/scenery/BackgroundLayer.h"
+#include "battle/scenery/WeatherLayer.h"
 #include "battle/world/BattleArmatureFiles.h"
 #include "battle/world/GameLayer.h"
 #include "data/Global.h"
@@ -49,6 +51,17 @@ bool GameScene::init() {
   }
   addChild(world, GAME_LAYER_Z, GAME_LAYER_TAG);
   engine::log("GameLayer Loading over!\n");
+
+  if (BackgroundLayer* background = BackgroundLayer::create()) {
+    background->setViewOffsetSource([this] { return engine::Vec2(getViewOffsetX(), getViewOffsetY()); });
+    addChild(background, BackgroundLayer::SCENE_Z, BackgroundLayer::SCENE_TAG);
+    engine::log("BackgroundLayer Loading over!\n");
+  }
+  if (WeatherLayer* weather = WeatherLayer::create()) {
+    weather->setWeatherLevel(global->weatherLevel);
+    addChild(weather, WeatherLayer::SCENE_Z, WeatherLayer::SCENE_TAG);
+    engine::log("WeatherLayer Loading over!\n");
+  }
   scheduleUpdate();
   return true;
 }

@@ -101,8 +101,8 @@ TEST_F(ForegroundLayerTest, ChapterOneFirstStripIsTheAnimatedArmatureLoadedByThe
   EXPECT_EQ(engine::Armature::create("b0121"), nullptr);
 }
 
-// enable when armature size lands: the copies step by the armature's width less one point.
-TEST_F(ForegroundLayerTest, DISABLED_ChapterOneStripCopiesOverlapByOnePoint) {
+// The copies step by the armature's width less one point.
+TEST_F(ForegroundLayerTest, ChapterOneStripCopiesOverlapByOnePoint) {
   ForegroundLayer* layer = build(1);
   ASSERT_NE(layer, nullptr);
   engine::Node* strip = layer->getStrip(1);
