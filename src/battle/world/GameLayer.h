@@ -1,7 +1,8 @@
 #pragma once
 // The battle world of one room: the child of the battle scene that builds the room on its map
-// (the map with its decor, the boss panel; the heroes, monsters, boss, box, exits and scenery
-// as their subsystems come), walks the room through its flow from the opening banner to the
+// (the map with its decor, the scenery strips in front of it and the chapter's ambient fog, dust
+// or fireflies, the boss panel; the heroes, monsters, boss, box and exits as their subsystems
+// come), walks the room through its flow from the opening banner to the
 // exit or the end of the stage, and each frame moves the camera by the room-flow state. The
 // banners call back into the flow when they complete. The newest battle world is
 // Global::gameLayer.
