@@ -11,25 +11,35 @@ ArmatureDataCache& ArmatureDataCache::getInstance() {
   return instance;
 }
 
+std::vector<ArmatureDataCache::LoadedFile>::iterator ArmatureDataCache::findFile(const std::string& file) {
+  return std::find_if(files_.begin(), files_.end(), [&](const LoadedFile& entry) { return entry.name == file; });
+}
+
 bool ArmatureDataCache::addArmatureFile(const std::string& file) {
-  if (isFileLoaded(file)) return true;
+  auto loaded = findFile(file);
+  if (loaded != files_.end()) {
+    ++loaded->loads;
+    return true;
+  }
   std::optional<std::vector<ArmatureDataPtr>> armatures = ArmatureReader::readFile(file);
   if (!armatures) return false;
-  files_.emplace_back(file, std::move(*armatures));
+  files_.push_back(LoadedFile{file, 1, std::move(*armatures)});
   return true;
 }
 
 void ArmatureDataCache::removeArmatureFile(const std::string& file) {
-  std::erase_if(files_, [&](const auto& entry) { return entry.first == file; });
+  auto loaded = findFile(file);
+  if (loaded == files_.end()) return;
+  if (--loaded->loads <= 0) files_.erase(loaded);
 }
 
 bool ArmatureDataCache::isFileLoaded(const std::string& file) const {
-  return std::any_of(files_.begin(), files_.end(), [&](const auto& entry) { return entry.first == file; });
+  return std::any_of(files_.begin(), files_.end(), [&](const LoadedFile& entry) { return entry.name == file; });
 }
 
 ArmatureDataPtr ArmatureDataCache::getArmatureData(const std::string& name) const {
-  for (const auto& entry : files_) {
-    for (const ArmatureDataPtr& armature : entry.second) {
+  for (const LoadedFile& entry : files_) {
+    for (const ArmatureDataPtr& armature : entry.armatures) {
       if (armature->name == name) return armature;
     }
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The loaded armature files, by file name. Scenes load the files they use and unload them when
 // they go; armatures made meanwhile hold their data by shared pointer, so an unload never pulls
-// data from under a live armature.
+// data from under a live armature. Loads are counted per file: a scene replacement builds the
+// new scene before the old one goes, so an unload only drops a file once every load of it has
+// been matched.
 
 #include <string>
 #include <utility>
@@ -15,9 +17,11 @@ class ArmatureDataCache {
  public:
   static ArmatureDataCache& getInstance();
 
-  // Loads "NAME.ExportJson" through the asset search path. Loading a loaded file again is a
-  // no-op that succeeds; a missing or invalid file logs and returns false.
+  // Loads "NAME.ExportJson" through the asset search path. Loading a loaded file again only
+  // counts the load, without reading the file; a missing or invalid file logs, counts nothing
+  // and returns false.
   bool addArmatureFile(const std::string& file);
+  // Matches one load; the file's data goes with the last. A file not loaded is left alone.
   void removeArmatureFile(const std::string& file);
   bool isFileLoaded(const std::string& file) const;
   // Searches the loaded files in load order; null when no loaded file holds that armature.
@@ -25,7 +29,14 @@ class ArmatureDataCache {
   void removeAll();
 
  private:
-  std::vector<std::pair<std::string, std::vector<ArmatureDataPtr>>> files_;
+  struct LoadedFile {
+    std::string name;
+    int loads = 0;
+    std::vector<ArmatureDataPtr> armatures;
+  };
+  std::vector<LoadedFile>::iterator findFile(const std::string& file);
+
+  std::vector<LoadedFile> files_;
 };
 
 }  // namespace engine

@@ -11,8 +11,13 @@
 #include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "front/common/GameMap.h"
+#include "front/town/HomeCityScene.h"
+#include "front/town/TownScenery.h"
 
 namespace {
 
@@ -125,6 +130,23 @@ TEST_F(BattleWorld, TransformationLayersFadeOutAndGo) {
   EXPECT_NE(scene->getChildByTag(GameScene::HERO_BUNSHIN_BG_TAG), nullptr);
   step(7);
   EXPECT_EQ(scene->getChildByTag(GameScene::HERO_BUNSHIN_BG_TAG), nullptr);
+}
+
+// The town is built before the battle it replaces is destroyed; the battle's unloads must not
+// take the files the town has just loaded with them.
+TEST_F(BattleWorld, TownEnteredFromABattleKeepsTheArmatureFilesItLoaded) {
+  chooseStage(1, 1, 1);
+  ASSERT_NE(enterRoom(1), nullptr);
+  HomeCityScene* town = HomeCityScene::create();
+  ASSERT_NE(town, nullptr);
+  director().replaceScene(town, 0.5f);
+  stepSeconds(1.0);
+  ASSERT_EQ(Global::getInstance()->gameScene, nullptr);
+  for (const char* file : TownScenery::FIGURE_ARMATURE_FILES) {
+    EXPECT_TRUE(engine::ArmatureDataCache::getInstance().isFileLoaded(file)) << file;
+  }
+  EXPECT_NE(engine::Armature::create("h00_0"), nullptr);
+  EXPECT_NE(engine::Armature::create("h01_0"), nullptr);
 }
 
 }  // namespace
