@@ -1,62 +1,123 @@
-// The content must hold every layout widget and armature animation that the battle world names,
-// from the constants it uses; the banners whose completion moves the room flow on must play
-// once. The room maps are checked with the stage table that names them (tests/data).
+// The content must hold every layout widget, armature animation, bone and picture that the battle
+// world and its effects name, from the constants they use; the effects whose completion moves
+// the room flow on or removes them must play once, and the effect armatures hold their
+// animations in the index order they are asked for by. The room maps are checked with the stage
+// table that names them (tests/data).
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "battle/effects/BossDieEffect.h"
+#include "battle/effects/DigitalEffect.h"
+#include "battle/effects/RareBossAppear.h"
+#include "battle/effects/UIEffect.h"
 #include "battle/world/GameLayer.h"
 #include "engine/armature/ArmatureReader.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/TextureInfoCache.h"
 #include "engine/validate/AssetValidator.h"
 #include "support/AssetRootScope.h"
 
 namespace {
 
-struct Banner {
-  const char* file;
-  const char* armature;
-  const char* animation;
+struct EffectSet {
+  int type;
+  std::span<const char* const> animations;
+  // Indexes whose completion ends the effect.
+  std::vector<int> playOnce;
 };
 
-const std::vector<Banner>& banners() {
-  static const std::vector<Banner> all = {
-      {"uef03.ExportJson", GameLayer::START_BANNER_ARMATURE, GameLayer::GAME_START_ANIMATION},
-      {"uef03.ExportJson", GameLayer::START_BANNER_ARMATURE, GameLayer::GAME_CLEAR_ANIMATION},
-      {"uef04.ExportJson", GameLayer::BOSS_BANNER_ARMATURE, GameLayer::BOSS_APPEAR_ANIMATION},
-      {"uef04.ExportJson", GameLayer::BOSS_BANNER_ARMATURE, GameLayer::RARE_BOSS_APPEAR_ANIMATION},
-      {"rarebossappear.ExportJson", GameLayer::HIDDEN_BOSS_ARMATURE, GameLayer::HIDDEN_BOSS_ANIMATION},
+const std::vector<EffectSet>& effectSets() {
+  static const std::vector<EffectSet> all = {
+      {UIEffect::TYPE_MARK, UIEffect::MARK_ANIMATIONS, {0, 1, 3}},
+      {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_ANIMATIONS, {}},
+      {UIEffect::TYPE_BANNER, UIEffect::BANNER_ANIMATIONS, {0, 1}},
+      {UIEffect::TYPE_BOSS_BANNER, UIEffect::BOSS_BANNER_ANIMATIONS, {0, 1}},
   };
   return all;
 }
 
-TEST(BattleAssetNames, BossPanelAndBannersHoldWhatTheBattleNames) {
+std::string armatureOf(int type) { return engine::formatString(UIEffect::ARMATURE_FORMAT, type); }
+
+const engine::AnimationData* findAnimation(const std::string& armatureName, const std::string& animation,
+                                           std::vector<std::string>* order = nullptr) {
+  static std::vector<engine::ArmatureDataPtr> keep;
+  auto armatures = engine::ArmatureReader::readFile(armatureName + ".ExportJson");
+  if (!armatures) return nullptr;
+  for (const engine::ArmatureDataPtr& armature : *armatures) {
+    if (armature->name != armatureName) continue;
+    keep.push_back(armature);
+    const engine::AnimationData* found = nullptr;
+    for (const engine::AnimationData& entry : armature->animations) {
+      if (order != nullptr) order->push_back(entry.name);
+      if (entry.name == animation) found = &entry;
+    }
+    return found;
+  }
+  return nullptr;
+}
+
+TEST(BattleAssetNames, BossPanelEffectsAndPicturesHoldWhatTheBattleNames) {
   testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
   engine::AssetValidator validator;
   validator.requireWidget(GameLayer::BOSS_PANEL_LAYOUT, GameLayer::BOSS_TITLE_LABEL, engine::WidgetKind::Text);
   validator.requireWidget(GameLayer::BOSS_PANEL_LAYOUT, GameLayer::BOSS_NAME_LABEL, engine::WidgetKind::Text);
-  for (const Banner& banner : banners()) validator.requireAnimation(banner.file, banner.armature, banner.animation);
+  for (const EffectSet& set : effectSets()) {
+    const std::string armature = armatureOf(set.type);
+    for (const char* animation : set.animations) validator.requireAnimation(armature + ".ExportJson", armature, animation);
+  }
+  validator.requireBone("uef02.ExportJson", "uef02", UIEffect::BLOCK_BONE);
+  validator.requireAnimation("bossdie.ExportJson", BossDieEffect::ARMATURE_NAME, BossDieEffect::ANIMATION);
+  validator.requireAnimation("rarebossappear.ExportJson", RareBossAppear::ARMATURE_NAME, RareBossAppear::ANIMATION);
+  for (const char* picture : {GameLayer::COMBO_BACKGROUND, GameLayer::COMBO_WORD, DigitalEffect::HIT_STRIP,
+                              DigitalEffect::COMBO_POP_STRIP, DigitalEffect::COMBO_REST_STRIP}) {
+    validator.requireFile(picture);
+  }
   std::vector<std::string> problems = validator.validate();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
-TEST(BattleAssetNames, BannersPlayOnce) {
+TEST(BattleAssetNames, EffectArmaturesHoldTheirAnimationsInIndexOrderAndThoseThatEndPlayOnce) {
   testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
-  for (const Banner& banner : banners()) {
-    SCOPED_TRACE(std::string(banner.armature) + " " + banner.animation);
-    auto armatures = engine::ArmatureReader::readFile(banner.file);
-    ASSERT_TRUE(armatures);
-    bool found = false;
-    for (const engine::ArmatureDataPtr& armature : *armatures) {
-      if (armature->name != banner.armature) continue;
-      for (const engine::AnimationData& animation : armature->animations) {
-        if (animation.name != banner.animation) continue;
-        found = true;
-        EXPECT_FALSE(animation.loop);
-      }
+  for (const EffectSet& set : effectSets()) {
+    const std::string armature = armatureOf(set.type);
+    SCOPED_TRACE(armature);
+    std::vector<std::string> order;
+    ASSERT_NE(findAnimation(armature, set.animations[0], &order), nullptr);
+    EXPECT_EQ(order, std::vector<std::string>(set.animations.begin(), set.animations.end()));
+    for (int index : set.playOnce) {
+      const engine::AnimationData* animation = findAnimation(armature, set.animations[static_cast<size_t>(index)]);
+      ASSERT_NE(animation, nullptr);
+      EXPECT_FALSE(animation->loop) << animation->name;
     }
-    EXPECT_TRUE(found);
+  }
+  for (const auto& [armature, animation] : {std::pair{BossDieEffect::ARMATURE_NAME, BossDieEffect::ANIMATION},
+                                            std::pair{RareBossAppear::ARMATURE_NAME, RareBossAppear::ANIMATION}}) {
+    const engine::AnimationData* found = findAnimation(armature, animation);
+    ASSERT_NE(found, nullptr) << armature;
+    EXPECT_FALSE(found->loop) << armature;
+  }
+}
+
+TEST(BattleAssetNames, DigitStripsHoldTenCellsOfTheirSize) {
+  testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
+  struct Strip {
+    const char* file;
+    int cellWidth;
+    int cellHeight;
+  };
+  for (const Strip& strip : {Strip{DigitalEffect::HIT_STRIP, DigitalEffect::HIT_CELL_WIDTH, DigitalEffect::HIT_CELL_HEIGHT},
+                             Strip{DigitalEffect::COMBO_POP_STRIP, DigitalEffect::COMBO_POP_CELL_WIDTH,
+                                   DigitalEffect::COMBO_POP_CELL_HEIGHT},
+                             Strip{DigitalEffect::COMBO_REST_STRIP, DigitalEffect::COMBO_REST_CELL_WIDTH,
+                                   DigitalEffect::COMBO_REST_CELL_HEIGHT}}) {
+    const engine::Texture* texture = engine::TextureInfoCache::getInstance().getTexture(strip.file);
+    ASSERT_NE(texture, nullptr) << strip.file;
+    EXPECT_EQ(texture->getContentSize(), engine::Size(10.0f * strip.cellWidth, static_cast<float>(strip.cellHeight)))
+        << strip.file;
   }
 }
 

@@ -33,6 +33,11 @@ BattleFixture::BattleFixture() {
   DataBase::getInstance()->initDB();
   DungeonsLoad::getInstance()->loadJson();
   resetGameState();
+  GameLayer::setEnemyFactory([this](int enemyId, int level) {
+    FakeMonster* monster = FakeMonster::create(enemyId, level);
+    monsters_.pushBack(monster);
+    return GameLayer::SpawnedEnemy{monster, monsterType_};
+  });
 }
 
 BattleFixture::~BattleFixture() {
@@ -41,6 +46,8 @@ BattleFixture::~BattleFixture() {
 
 void BattleFixture::TearDown() {
   HeadlessFixture::TearDown();
+  GameLayer::setEnemyFactory(nullptr);
+  monsters_.clear();
   engine::ArmatureDataCache::getInstance().removeAll();
   resetGameState();
 }
@@ -61,6 +68,22 @@ GameScene* BattleFixture::enterRoom(int room) {
   director().replaceScene(scene, 0);
   step();
   return scene;
+}
+
+void BattleFixture::enterPlainRoom(float offsetX, float offsetY) {
+  chooseStage(1, 1, 1);
+  ASSERT_NE(enterRoom(1), nullptr);
+  Global::getInstance()->mapZoom = 1;
+  battleScene()->setViewOffsetX(offsetX);
+  battleScene()->setViewOffsetY(offsetY);
+}
+
+std::vector<FakeMonster*> BattleFixture::madeMonsters() const {
+  return std::vector<FakeMonster*>(monsters_.begin(), monsters_.end());
+}
+
+void BattleFixture::killMonsters() {
+  for (FakeMonster* monster : monsters_) monster->dead = true;
 }
 
 GameScene* BattleFixture::battleScene() const { return Global::getInstance()->gameScene; }

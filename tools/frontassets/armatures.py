@@ -271,6 +271,32 @@ def ui_effects_1():
     return export(armature("uef01", bones, animations))
 
 
+# ---------------------------------------------------------------- battle effects
+
+# Effect animations in the index order UIEffect plays them by, with whether each plays once (its
+# completion removes the effect) or loops (it stays until something else removes it).
+PICKUP_ACTIONS = [("coin_standby_1", True), ("coin_standby_2", False), ("box_standby_1", True),
+                  ("box_standby_2", False), ("hpbonus", True), ("mpbonus", True)]
+BOSS_DIE_ACTIONS = [("bossdie", False)]
+EFFECT_FRAMES = 40
+EFFECT_BOX = (-32, -32, 64, 64)
+# The pick-ups' body, tested against the lead hero's.
+PICKUP_BLOCK_BOX = (-16, -16, 32, 32)
+
+
+def effect_set(name, actions, extra_bones=()):
+    """One bone per animation, each shown only in its own animation, pulsing; extra bones carry
+    no picture."""
+    names_only = [action for action, _ in actions]
+    bones = [bone(action, EFFECT_BOX, ["%s_%s.png" % (name, action)]) for action in names_only]
+    bones += [bone(bone_name, box) for bone_name, box in extra_bones]
+    small = tuple(v // 2 for v in EFFECT_BOX)
+    animations = [animation(action, EFFECT_FRAMES, loop, 0, boxes=_only(
+        {action: [(0,) + small, (EFFECT_FRAMES // 2,) + EFFECT_BOX]}, names_only))
+        for action, loop in actions]
+    return export(armature(name, bones, animations))
+
+
 ARMATURE_FILES = {
     "opening.ExportJson": opening,
     "h00_0.ExportJson": lambda: _hero(0),
@@ -288,6 +314,8 @@ ARMATURE_FILES = {
     "uef04.ExportJson": lambda: banner("uef04"),
     "rarebossappear.ExportJson": lambda: banner("rarebossappear"),
     "uef01.ExportJson": ui_effects_1,
+    "uef02.ExportJson": lambda: effect_set("uef02", PICKUP_ACTIONS, [("block", PICKUP_BLOCK_BOX)]),
+    "bossdie.ExportJson": lambda: effect_set("bossdie", BOSS_DIE_ACTIONS),
 }
 
 # What the code asks of each armature: (armature, animations, bones, bone -> skins in display order).
@@ -313,6 +341,8 @@ REQUIRED = {
     "uef04.ExportJson": [("uef04", BANNER_ACTIONS["uef04"], [], {})],
     "rarebossappear.ExportJson": [("rarebossappear", BANNER_ACTIONS["rarebossappear"], [], {})],
     "uef01.ExportJson": [("uef01", UI_EFFECT_1_ACTION_NAME, [], {})],
+    "uef02.ExportJson": [("uef02", [action for action, _ in PICKUP_ACTIONS], ["block"], {})],
+    "bossdie.ExportJson": [("bossdie", [action for action, _ in BOSS_DIE_ACTIONS], [], {})],
 }
 
 # Play-once animations: the code waits for their completion.
@@ -323,6 +353,7 @@ MUST_COMPLETE = {
     "uef03": BANNER_ACTIONS["uef03"],
     "uef04": BANNER_ACTIONS["uef04"],
     "rarebossappear": BANNER_ACTIONS["rarebossappear"],
-    # Each star effect removes itself when it completes.
-    "uef01": ["bigstar", "smallstar"],
+    # Each star effect and the "compact" mark remove themselves when they complete.
+    "uef01": ["bigstar", "smallstar", "compact"],
+    "bossdie": [action for action, _ in BOSS_DIE_ACTIONS],
 }

@@ -23,7 +23,16 @@ REWARD_GRADES = range(0, 6)
 CHAPTERS = [1, 2, 3, 4]
 
 
+# The battle's digit strips (ten equal cells "0".."9", cell width x height) and combo pictures.
+DIGIT_STRIPS = {"hitdigital.png": (39, 46), "combodigital01.png": (88, 104), "combodigital02.png": (41, 49)}
+COMBO_PICTURES = {"combobackground.png": (220, 90), "comboword.png": (110, 44)}
+
+
 def register():
+    for strip, (cell_width, cell_height) in DIGIT_STRIPS.items():
+        images.need(strip, 10 * cell_width, cell_height, "digits")
+    for picture, (width, height) in COMBO_PICTURES.items():
+        images.need(picture, width, height)
     images.need("tips.png", 420, 64)
     images.need("u0120.png", 64, 64)
     images.need("worldmap_0.jpg", 800, 480)

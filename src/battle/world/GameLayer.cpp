@@ -1,5 +1,7 @@
 #include "battle/world/GameLayer.h"
 
+#include "battle/effects/RareBossAppear.h"
+#include "battle/effects/UIEffect.h"
 #include "battle/scenery/DustSprite.h"
 #include "battle/scenery/FogSprite.h"
 #include "battle/scenery/ForegroundLayer.h"
@@ -24,6 +26,11 @@ namespace {
 // Block-layer keys of the upper ladder ends, entries 2..4 of mapObjectName.
 constexpr int FIRST_LADDER_UP_KEY = 2;
 constexpr int LADDER_END_COUNT = 3;
+// The banners' indexes in their UIEffect types.
+constexpr int BANNER_GAME_START = 0;
+constexpr int BANNER_GAME_CLEAR = 1;
+constexpr int BANNER_BOSS_APPEAR = 0;
+constexpr int BANNER_RARE_BOSS_APPEAR = 1;
 
 }  // namespace
 
@@ -35,6 +42,7 @@ GameLayer* GameLayer::create() {
 GameLayer::GameLayer() { Global::getInstance()->gameLayer = this; }
 
 GameLayer::~GameLayer() {
+  enemies.clear();
   BattleArmatureFiles::unload(EFFECT_FILES);
   BattleArmatureFiles::unload(HERO_FILES);
   BattleArmatureFiles::unload(ENEMY_FILES);
@@ -53,8 +61,11 @@ bool GameLayer::init() {
     engine::logError("GameLayer: the room map %s cannot be built", global->roomMapName.c_str());
     return false;
   }
+  gameMap = map;
   BattleArmatureFiles::load(HERO_FILES);
   BattleArmatureFiles::load(ENEMY_FILES);
+  initRefreshInfo();
+  pauseEnemyLogic();
   BattleArmatureFiles::load(BOSS_AND_BOX_FILES);
   // No boss stands in this room until the boss subsystem makes one for a boss room.
   global->boss = nullptr;
@@ -68,7 +79,6 @@ bool GameLayer::init() {
   }
   sceneEffectInit();
 
-  gameMap = map;
   map->setAnchorPoint(engine::Vec2(0.5f, 0));
   map->setPosition(getCurrentMapCoord());
   map->setScale(global->mapZoom);
@@ -151,26 +161,15 @@ void GameLayer::onEnterTransitionDidFinish() {
   endProcess1st();
 }
 
-void GameLayer::addBanner(const char* armatureName, const char* animation, int tag, void (GameLayer::*then)()) {
-  engine::Armature* banner = engine::Armature::create(armatureName);
-  if (banner == nullptr || !banner->getAnimation()->play(animation)) {
-    engine::logError("GameLayer: no banner %s \"%s\"; the room goes on without it", armatureName, animation);
-    (this->*then)();
-    return;
-  }
+void GameLayer::addBannerEffect(int type, int sub, void (GameLayer::*then)()) {
   const engine::Size window = engine::Director::getInstance().getWinSize();
-  banner->setPosition(window.width / 2, window.height / 2);
-  banner->getAnimation()->setMovementEventCallFunc(
-      [this, then](engine::Armature* played, engine::MovementEventType type, const std::string&) {
-        if (type != engine::MovementEventType::COMPLETE) return;
-        played->removeFromParent();
-        (this->*then)();
-      });
-  addChild(banner, BANNER_Z, tag);
+  if (appendUIEffect(type, sub, engine::Vec2(window.width / 2, window.height / 2)) != nullptr) return;
+  engine::logError("GameLayer: no banner (%d, %d); the room goes on without it", type, sub);
+  (this->*then)();
 }
 
 void GameLayer::addClearBanner() {
-  addBanner(START_BANNER_ARMATURE, GAME_CLEAR_ANIMATION, GAME_CLEAR_TAG, &GameLayer::endProcess8th);
+  addBannerEffect(UIEffect::TYPE_BANNER, BANNER_GAME_CLEAR, &GameLayer::endProcess8th);
 }
 
 void GameLayer::endProcess1st() {
@@ -180,7 +179,7 @@ void GameLayer::endProcess1st() {
     case 0:
       engine::log("战斗开始提示");
       setState(PROCESS_STATE_BOSS_INTRO);
-      addBanner(START_BANNER_ARMATURE, GAME_START_ANIMATION, GAME_START_TAG, &GameLayer::endProcess3rd);
+      addBannerEffect(UIEffect::TYPE_BANNER, BANNER_GAME_START, &GameLayer::endProcess3rd);
       break;
     case 1:
       engine::log("普通房间无提示");
@@ -188,11 +187,11 @@ void GameLayer::endProcess1st() {
       break;
     case 2:
       engine::log("普通Boss提示");
-      addBanner(BOSS_BANNER_ARMATURE, BOSS_APPEAR_ANIMATION, BOSS_APPEAR_TAG, &GameLayer::endProcess2nd);
+      addBannerEffect(UIEffect::TYPE_BOSS_BANNER, BANNER_BOSS_APPEAR, &GameLayer::endProcess2nd);
       break;
     case 3:
       engine::log("隐藏Boss提示");
-      addBanner(BOSS_BANNER_ARMATURE, RARE_BOSS_APPEAR_ANIMATION, RARE_BOSS_APPEAR_TAG, &GameLayer::endProcess2nd);
+      addBannerEffect(UIEffect::TYPE_BOSS_BANNER, BANNER_RARE_BOSS_APPEAR, &GameLayer::endProcess2nd);
       break;
     default:
       engine::logError("GameLayer: room %d has the unknown type %d; its flow does not start",
@@ -228,6 +227,7 @@ void GameLayer::hideBossUI() {
 void GameLayer::endProcess3rd() {
   engine::log("endProcess3rd");
   setState(PROCESS_STATE_FIGHT);
+  resumeEnemyLogic();
 }
 
 void GameLayer::endProcess4th() {
@@ -249,7 +249,7 @@ void GameLayer::endProcess4th() {
       const int roll = units + 10 * getRandom(0, 9);
       engine::log("pro ======= %d", roll);
       if (roll < chance) {
-        addBanner(HIDDEN_BOSS_ARMATURE, HIDDEN_BOSS_ANIMATION, HIDDEN_BOSS_ANNOUNCEMENT_TAG, &GameLayer::endProcess5th);
+        addHiddenBossAnnouncement();
       } else {
         addClearBanner();
       }
@@ -263,6 +263,18 @@ void GameLayer::endProcess4th() {
       if (hasNext && (stage.getRoomType(next) == 1 || stage.getRoomType(next) == 2)) endProcess5th();
       return;
   }
+}
+
+void GameLayer::addHiddenBossAnnouncement() {
+  RareBossAppear* announcement = RareBossAppear::createRareBossAppear();
+  if (announcement == nullptr) {
+    engine::logError("GameLayer: no hidden-boss announcement; the way opens at once");
+    endProcess5th();
+    return;
+  }
+  const engine::Size window = engine::Director::getInstance().getWinSize();
+  announcement->setPosition(window.width / 2, window.height / 2);
+  addChild(announcement, BANNER_Z, HIDDEN_BOSS_ANNOUNCEMENT_TAG);
 }
 
 void GameLayer::endProcess5th() {
@@ -302,8 +314,11 @@ void GameLayer::update(float dt) {
     case PROCESS_STATE_INTRO:
     case PROCESS_STATE_CLEARED:
     case PROCESS_STATE_FREE:
+      updateSceneScroll(dt);
+      break;
     case PROCESS_STATE_FIGHT:
       updateSceneScroll(dt);
+      removeEnemyLogic();
       break;
     case PROCESS_STATE_BOSS_INTRO:
       if (isBossRoom() && bossUIIsVisable) updateSceneScrollByBoss(dt);
@@ -319,6 +334,7 @@ void GameLayer::update(float dt) {
       break;
   }
   updateSceneEffect(dt);
+  refreshEnemyLogic();
 }
 
 engine::Vec2 GameLayer::getCurrentMapCoord() const {

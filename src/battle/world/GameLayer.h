@@ -18,11 +18,17 @@
 #include <optional>
 
 #include "battle/world/BattleCamera.h"
+#include "battle/world/BattleOpponent.h"
 #include "battle/world/ProcessState.h"
+#include "battle/world/RoomSpawner.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Layer.h"
 
 class GameMap;
 class GameScene;
+class UIEffect;
 
 class GameLayer : public engine::Layer {
  public:
@@ -43,17 +49,35 @@ class GameLayer : public engine::Layer {
   static constexpr int LADDER_DOWN_FIRST_TAG = 205;
   static constexpr int LEAD_HERO_TAG = 211;
   static constexpr int BOSS_TAG = 4444;
+  static constexpr int ENEMY_Z = 9;
+  static constexpr int PICKUP_Z = 13;
+  static constexpr int BOSS_DIE_Z = 14;
+  static constexpr int BOSS_DIE_TAG = 214;
   static constexpr int AMBIENT_Z = 15;
 
-  // The banners: armature, animation. Each plays once; its completion moves the flow on.
-  static constexpr const char* START_BANNER_ARMATURE = "uef03";
-  static constexpr const char* GAME_START_ANIMATION = "gamestart";
-  static constexpr const char* GAME_CLEAR_ANIMATION = "gameclear";
-  static constexpr const char* BOSS_BANNER_ARMATURE = "uef04";
-  static constexpr const char* BOSS_APPEAR_ANIMATION = "bossappear";
-  static constexpr const char* RARE_BOSS_APPEAR_ANIMATION = "rarebossappear";
-  static constexpr const char* HIDDEN_BOSS_ARMATURE = "rarebossappear";
-  static constexpr const char* HIDDEN_BOSS_ANIMATION = "appear";
+  // The effects the services add to the battle world (z 2 unless said).
+  static constexpr int EFFECT_Z = 2;
+  static constexpr int MARK_TAG = 3406;
+  static constexpr int DIGITAL_TAG = 3407;
+  static constexpr int COIN_COLLECT_TAG = 3411;
+  static constexpr int BOX_COLLECT_TAG = 3412;
+  static constexpr int BOSS_DIE_FLASH_Z = 5;
+  static constexpr int BOSS_DIE_FLASH_TAG = 3419;
+  static constexpr float BOSS_DIE_FLASH_SECONDS = 0.3f;
+  // The combo display and its children: background, word and number.
+  static constexpr int COMBO_Z = 4;
+  static constexpr int COMBO_TAG = 3450;
+  static constexpr int COMBO_BACKGROUND_TAG = 1;
+  static constexpr int COMBO_WORD_TAG = 2;
+  static constexpr int COMBO_NUMBER_TAG = 3;
+  static constexpr const char* COMBO_BACKGROUND = "combobackground.png";
+  static constexpr const char* COMBO_WORD = "comboword.png";
+  static constexpr float COMBO_RIGHT_MARGIN = 20;
+  static constexpr float COMBO_TOP_MARGIN = 80;
+  static constexpr float COMBO_FADE_SECONDS = 0.2f;
+  // A damage number stands this far above the body it belongs to.
+  static constexpr float DIGITAL_LIFT = 25;
+
 
   // The boss panel and its two fixed texts, the same for every boss.
   static constexpr const char* BOSS_PANEL_LAYOUT = "bui03_1.json";
@@ -134,6 +158,70 @@ class GameLayer : public engine::Layer {
   // map; until then the view stands where the room opened.
   using LeadHeroView = std::function<std::optional<CameraSubject>()>;
   void setLeadHeroView(LeadHeroView view) { leadHeroView = std::move(view); }
+  // The rest of what the room asks of the lead hero, installed with it: its body box on the map
+  // (Hero::getBlockCollision at its own position; nullopt without a lead), the pick-up tint
+  // (Hero::initHeroAddPoint, 0 after HP, 1 after MP) and the pause of its animation and logic
+  // (Hero::setPause, Hero::setResume). A missing one does nothing.
+  struct LeadHeroHooks {
+    std::function<std::optional<engine::Rect>()> body;
+    std::function<void(int kind)> addPointTint;
+    std::function<void(bool paused)> setPaused;
+  };
+  void setLeadHeroHooks(LeadHeroHooks hooks) { leadHeroHooks = std::move(hooks); }
+  std::optional<engine::Rect> getLeadHeroBody() const;
+  void leadHeroAddPointTint(int kind) const;
+
+  // A monster made for a spawn entry, with its EnemyProperty::getType(): 0 stands on a ground
+  // spawn tile, 1 on an air one, another keeps the place it was made at.
+  struct SpawnedEnemy {
+    BattleOpponent* enemy = nullptr;
+    int type = 0;
+  };
+  // Enemy::createEnemy(id, level) of the monster subsystem, installed once per run before the
+  // first room is built. Without it no monster can be made: each is logged, counted as spawned
+  // and removed, and the room clears.
+  using EnemyFactory = std::function<SpawnedEnemy(int enemyId, int level)>;
+  static void setEnemyFactory(EnemyFactory factory);
+
+  // Spawning and the room-clear test (run by the set-up and the per-frame step).
+  void initRefreshInfo();
+  void refreshEnemyLogic();
+  void removeEnemyLogic();
+  // The group pause of the live monsters and of the lead hero (not the partner).
+  void pauseEnemyLogic();
+  void resumeEnemyLogic();
+  void pauseHeroLogic();
+  void resumeHeroLogic();
+  // Every monster on the map, alive or dying, in spawn order.
+  const engine::Vector<BattleOpponent*>& getEnemies() const { return enemies; }
+  const RoomSpawner& getSpawner() const { return spawner; }
+
+  // Effect services. Positions are map points; the services that add to the battle world place
+  // the effect at the point's screen position.
+  // Marks, pick-ups and banners by (type, sub); the effect added, or null when the pair is not
+  // added (coins come through appendUIEffect2nd) or its content is missing.
+  UIEffect* appendUIEffect(int type, int sub, const engine::Vec2& position);
+  // A coin carrying `gold`, on the map; only (2, 0) is added.
+  UIEffect* appendUIEffect2nd(int type, int sub, int gold, const engine::Vec2& position);
+  // A damage number of type 0 flying to `side` (0 right, 1 left) above the body.
+  void appendDigitalEffect(int type, int value, int side, const engine::Rect& body, const engine::Vec2& position);
+  // One more hit in the combo.
+  void updateTotalCombo();
+  void appendComboDigitalEffect(int n);
+  void appendComboDigitalEffectInit(int n);
+  // Ends the combo: the display is let go at once and fades out, removing itself; the next hit
+  // makes a new one.
+  void appendComboDigitalEffectEnd();
+  void appendComboDigitalEffectRemove();
+  int getTotalCombo() const { return totalCombo; }
+  // The live combo display; null between combos.
+  engine::Node* getComboDisplay() const { return comboDisplay.get(); }
+  // The boss death, once per room: pauses the fight and flashes the screen white until the
+  // death animation's end calls removeBossDieColorEffect.
+  void appendBossDieEffect(const engine::Vec2& position);
+  void removeBossDieColorEffect();
+  // Screen position of a map point under the current camera.
+  engine::Vec2 screenPosition(const engine::Vec2& mapPoint) const;
 
   // The ambient effects, each made when none was made yet in this room or its interval has
   // passed; dt is the frame's time, from which a drift computes its step.
@@ -168,15 +256,29 @@ class GameLayer : public engine::Layer {
   void panToMapChild(int tag);
   engine::Node* mapChild(int tag) const;
   void setState(PROCESS_STATE state);
-  // Plays a banner armature once at the centre of the screen; its completion, or its absence
-  // from the content, runs `then`.
-  void addBanner(const char* armature, const char* animation, int tag, void (GameLayer::*then)());
   void addClearBanner();
+  void addHiddenBossAnnouncement();
   void addBossPanel();
   void countLadderEnds();
   // The chapter's ambient effects: prepared at set-up, spawned on their interval each frame.
   void sceneEffectInit();
   void updateSceneEffect(float dt);
+
+  // Makes one monster of the entry and puts it on its spawn tile; false when it cannot be made
+  // or placed.
+  bool spawnEnemy(const SpawnEntry& entry);
+  // The boss on the map, if the monster subsystem put one there.
+  BattleOpponent* mapBoss() const;
+  void setOpponentsPaused(bool paused);
+  // Adds a banner of the flow at the centre of the screen; its completion moves the flow on.
+  // When it cannot be added the flow goes on at once with `then`.
+  void addBannerEffect(int type, int sub, void (GameLayer::*then)());
+
+  engine::Vector<BattleOpponent*> enemies;
+  RoomSpawner spawner;
+  int totalCombo = 0;
+  engine::WeakRef<engine::Node> comboDisplay;
+  bool bossDieShown = false;
 
   GameMap* gameMap = nullptr;  // child of this layer (tag 3000), so it lives as long as the layer
   int ladderCount = 0;
@@ -185,6 +287,7 @@ class GameLayer : public engine::Layer {
   int32_t dustTime = 0;
   int32_t fireflyTime = 0;
   LeadHeroView leadHeroView;
+  LeadHeroHooks leadHeroHooks;
 
   // The room-flow flags and start times, ms; set up afresh with each room.
   bool bossUIIsVisable = false;

@@ -167,7 +167,7 @@ TEST_F(RoomFlow, MissingBannerDoesNotHoldTheRoom) {
   engine::ArmatureDataCache::getInstance().removeArmatureFile("uef03.ExportJson");
   director().replaceScene(scene, 0);
   step();
-  EXPECT_TRUE(logs_.contains("no banner uef03"));
+  EXPECT_TRUE(logs_.contains("no banner (3, 0)"));
   EXPECT_EQ(state(), PROCESS_STATE_FIGHT);
 }
 

@@ -1,0 +1,140 @@
+// The battle world's spawning, room-clear test and group pause.
+
+#include <utility>
+
+#include "battle/world/GameLayer.h"
+#include "data/Global.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "front/common/GameMap.h"
+
+namespace {
+
+constexpr size_t ENTRY_ID = 0;
+constexpr size_t ENTRY_LEVEL = 2;
+
+GameLayer::EnemyFactory& enemyFactory() {
+  static GameLayer::EnemyFactory factory;
+  return factory;
+}
+
+uint32_t drawRandom() { return engine::Platform::nextRandom(); }
+
+}  // namespace
+
+void GameLayer::setEnemyFactory(EnemyFactory factory) { enemyFactory() = std::move(factory); }
+
+void GameLayer::initRefreshInfo() {
+  const engine::Size tiles = gameMap->getMapSize();
+  const engine::TMXLayer* block = gameMap->getBlockLayer();
+  spawner.scanTiles(static_cast<int>(tiles.width), static_cast<int>(tiles.height), [&](int x, int y) {
+    std::vector<std::string> keys;
+    const uint32_t gid = block ? block->getTileGIDAt(x, y) : 0;
+    if (gid == 0) return keys;
+    for (const auto& [key, value] : gameMap->getPropertiesForGID(gid)) keys.push_back(key);
+    return keys;
+  });
+  const Global* global = Global::getInstance();
+  const Dungeons& stage = *global->currentDungeons;
+  const int room = global->roomIndex;
+  const int maxAlive = stage.getMaxEnemyCount(room);
+  std::vector<SpawnEntry> entries;
+  if (maxAlive >= 1) {
+    for (int k = 0; k < stage.getEnemyTypeCount(room); ++k) entries.push_back(stage.getEnemyConfig(room, k));
+  }
+  spawner.setRoom(maxAlive, std::move(entries));
+  spawner.spawnFirstWave([this](const SpawnEntry& entry) { return spawnEnemy(entry); });
+}
+
+void GameLayer::refreshEnemyLogic() {
+  spawner.refill(drawRandom, [this](const SpawnEntry& entry) { return spawnEnemy(entry); });
+}
+
+bool GameLayer::spawnEnemy(const SpawnEntry& entry) {
+  const int id = entry[ENTRY_ID];
+  const int level = entry[ENTRY_LEVEL];
+  if (!enemyFactory()) {
+    static bool reported = false;
+    if (!reported) engine::logWarning("GameLayer: no monster can be made yet; each counts as spawned and gone");
+    reported = true;
+    return false;
+  }
+  const SpawnedEnemy made = enemyFactory()(id, level);
+  if (made.enemy == nullptr) {
+    engine::logError("GameLayer: monster %d at level %d cannot be made; it counts as spawned and gone", id, level);
+    return false;
+  }
+  const bool needsTile = made.type == RoomSpawner::GROUND_TYPE || made.type == RoomSpawner::AIR_TYPE;
+  if (needsTile) {
+    const std::optional<engine::Vec2> tile = spawner.pickTile(made.type, drawRandom);
+    if (!tile) {
+      engine::logError("GameLayer: map %s has no spawn tile for monster %d of type %d; it counts as spawned and gone",
+                       Global::getInstance()->roomMapName.c_str(), id, made.type);
+      return false;
+    }
+    made.enemy->setPosition(gameMap->positionForTileCoord(*tile));
+  }
+  // The spawn puff of the refills comes with the monster subsystem's one-shot effects.
+  gameMap->addChild(made.enemy, ENEMY_Z);
+  enemies.pushBack(made.enemy);
+  return true;
+}
+
+BattleOpponent* GameLayer::mapBoss() const { return dynamic_cast<BattleOpponent*>(mapChild(BOSS_TAG)); }
+
+void GameLayer::removeEnemyLogic() {
+  for (size_t i = enemies.size(); i-- > 0;) {
+    BattleOpponent* enemy = enemies.at(i);
+    if (!enemy->getDead()) continue;
+    gameMap->removeChild(enemy, true);
+    enemies.erase(i);
+    spawner.monsterRemoved();
+  }
+  if (!spawner.isCleared(enemies.size())) return;
+  if (isBossRoom()) {
+    // The boss on the map is Global::boss; once it is taken off, later frames stop here.
+    BattleOpponent* boss = mapBoss();
+    if (boss == nullptr || !boss->getDead()) return;
+    gameMap->removeChild(boss, true);
+    Global::getInstance()->boss = nullptr;
+  }
+  engine::log("敌人死光了");
+  endProcess4th();
+}
+
+void GameLayer::pauseEnemyLogic() {
+  for (BattleOpponent* enemy : enemies) {
+    if (enemy->getDead()) continue;
+    engine::log("暂停");
+    enemy->setPause();
+  }
+}
+
+void GameLayer::resumeEnemyLogic() {
+  for (BattleOpponent* enemy : enemies) {
+    if (enemy->getDead()) continue;
+    engine::log("恢复");
+    enemy->setResume();
+  }
+}
+
+void GameLayer::pauseHeroLogic() {
+  if (leadHeroHooks.setPaused) leadHeroHooks.setPaused(true);
+}
+
+void GameLayer::resumeHeroLogic() {
+  if (leadHeroHooks.setPaused) leadHeroHooks.setPaused(false);
+}
+
+void GameLayer::setOpponentsPaused(bool paused) {
+  if (BattleOpponent* boss = mapBoss()) paused ? boss->setPause() : boss->setResume();
+  paused ? pauseEnemyLogic() : resumeEnemyLogic();
+}
+
+std::optional<engine::Rect> GameLayer::getLeadHeroBody() const {
+  return leadHeroHooks.body ? leadHeroHooks.body() : std::nullopt;
+}
+
+void GameLayer::leadHeroAddPointTint(int kind) const {
+  if (leadHeroHooks.addPointTint) leadHeroHooks.addPointTint(kind);
+}
