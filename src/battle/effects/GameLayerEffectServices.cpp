@@ -27,18 +27,16 @@ struct UIEffectPlace {
   int tag;
 };
 
-constexpr int NO_TAG = -1;
-
 constexpr std::array<UIEffectPlace, 13> UI_EFFECT_PLACES = {{
     {UIEffect::TYPE_MARK, 0, false, GameLayer::MARK_TAG},
     {UIEffect::TYPE_MARK, 1, false, GameLayer::MARK_TAG},
     {UIEffect::TYPE_MARK, 2, false, GameLayer::MARK_TAG},
     {UIEffect::TYPE_MARK, 3, false, GameLayer::MARK_TAG},
     {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_COIN_COLLECT, false, GameLayer::COIN_COLLECT_TAG},
-    {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_BOX, true, NO_TAG},
+    {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_BOX, true, engine::Node::INVALID_TAG},
     {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_BOX_COLLECT, false, GameLayer::BOX_COLLECT_TAG},
-    {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_HP, true, NO_TAG},
-    {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_MP, true, NO_TAG},
+    {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_HP, true, engine::Node::INVALID_TAG},
+    {UIEffect::TYPE_PICKUP, UIEffect::PICKUP_MP, true, engine::Node::INVALID_TAG},
     {UIEffect::TYPE_BANNER, 0, false, GameLayer::GAME_START_TAG},
     {UIEffect::TYPE_BANNER, 1, false, GameLayer::GAME_CLEAR_TAG},
     {UIEffect::TYPE_BOSS_BANNER, 0, false, GameLayer::BOSS_APPEAR_TAG},

@@ -333,6 +333,7 @@ void GameLayer::update(float dt) {
     case PROCESS_STATE_WIN:
       break;
   }
+  if (Global::getInstance()->currentHeroIndex == 0) appendImpactHitEffectLogic();
   updateSceneEffect(dt);
   refreshEnemyLogic();
 }

@@ -26,6 +26,7 @@
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Layer.h"
 
+class CombatEffect;
 class GameMap;
 class GameScene;
 class UIEffect;
@@ -57,8 +58,17 @@ class GameLayer : public engine::Layer {
 
   // The effects the services add to the battle world (z 2 unless said).
   static constexpr int EFFECT_Z = 2;
+  static constexpr int JUMP_DUST_TAG = 3403;
+  static constexpr int SLASH_TAG = 3404;
+  static constexpr int CIRCLE_TAG = 3405;
   static constexpr int MARK_TAG = 3406;
   static constexpr int DIGITAL_TAG = 3407;
+  static constexpr int IMPACT_DARK_TAG = 3408;
+  static constexpr uint8_t IMPACT_DARK_OPACITY = 153;
+  static constexpr float IMPACT_DARK_FADE_SECONDS = 0.4f;
+  // The sword hero's screen-wide skill: four sparks at least 100 ms apart, the hit with the last.
+  static constexpr int IMPACT_SPARKS = 4;
+  static constexpr int32_t IMPACT_SPARK_INTERVAL_MS = 100;
   static constexpr int COIN_COLLECT_TAG = 3411;
   static constexpr int BOX_COLLECT_TAG = 3412;
   static constexpr int BOSS_DIE_FLASH_Z = 5;
@@ -162,10 +172,12 @@ class GameLayer : public engine::Layer {
   // (Hero::getBlockCollision at its own position; nullopt without a lead), the pick-up tint
   // (Hero::initHeroAddPoint, 0 after HP, 1 after MP) and the pause of its animation and logic
   // (Hero::setPause, Hero::setResume). A missing one does nothing.
+  // The sword hero's screen-wide skill hit (Hero::hitAllEnemyLogic) comes with them.
   struct LeadHeroHooks {
     std::function<std::optional<engine::Rect>()> body;
     std::function<void(int kind)> addPointTint;
     std::function<void(bool paused)> setPaused;
+    std::function<void()> hitAllEnemies;
   };
   void setLeadHeroHooks(LeadHeroHooks hooks) { leadHeroHooks = std::move(hooks); }
   std::optional<engine::Rect> getLeadHeroBody() const;
@@ -182,6 +194,11 @@ class GameLayer : public engine::Layer {
   // and removed, and the room clears.
   using EnemyFactory = std::function<SpawnedEnemy(int enemyId, int level)>;
   static void setEnemyFactory(EnemyFactory factory);
+
+  // Effect::createEffect(id, variant) of the monster subsystem, installed once per run; without
+  // it the combat effects are left out (logged once).
+  using EffectFactory = std::function<CombatEffect*(int id, int variant)>;
+  static void setEffectFactory(EffectFactory factory);
 
   // Spawning and the room-clear test (run by the set-up and the per-frame step).
   void initRefreshInfo();
@@ -220,6 +237,21 @@ class GameLayer : public engine::Layer {
   // death animation's end calls removeBossDieColorEffect.
   void appendBossDieEffect(const engine::Vec2& position);
   void removeBossDieColorEffect();
+  // A hit at a random point of `area` placed at `position`: a circle and a slash, big or small,
+  // turned at random for the sword hero in the lead. An area under 1 point wide or high gives
+  // no offset along that side.
+  void appendHitEffect(bool big, const engine::Rect& area, const engine::Vec2& position);
+  void appendSpeedLineEffect04(int variant, int rotationMode, int facing);
+  void appendJumpEffect(const engine::Vec2& position);
+  // The sword hero's screen-wide skill: arms the sparks and darkens the screen for 0.4 s.
+  void appendImpactHitEffectInit();
+  // Per frame while the sword hero is controlled: the next spark when it is due.
+  void appendImpactHitEffectLogic();
+  void appendImpactHitEffect();
+  void removeImpact3rdColorEffect();
+  int getImpactSparkCount() const { return impactSparkCount; }
+  bool getImpactActive() const { return impactActive; }
+
   // Screen position of a map point under the current camera.
   engine::Vec2 screenPosition(const engine::Vec2& mapPoint) const;
 
@@ -266,7 +298,9 @@ class GameLayer : public engine::Layer {
 
   // Makes one monster of the entry and puts it on its spawn tile; false when it cannot be made
   // or placed.
-  bool spawnEnemy(const SpawnEntry& entry);
+  bool spawnEnemy(const SpawnEntry& entry, bool withPuff);
+  // A combat effect at a screen point on this layer; null when none can be made.
+  CombatEffect* addCombatEffect(int id, int variant, const engine::Vec2& screenPoint, int tag);
   // The boss on the map, if the monster subsystem put one there.
   BattleOpponent* mapBoss() const;
   void setOpponentsPaused(bool paused);
@@ -279,6 +313,10 @@ class GameLayer : public engine::Layer {
   int totalCombo = 0;
   engine::WeakRef<engine::Node> comboDisplay;
   bool bossDieShown = false;
+  bool impactActive = false;
+  int32_t impactLastTime = 0;
+  int32_t impactNow = 0;
+  int impactSparkCount = 0;
 
   GameMap* gameMap = nullptr;  // child of this layer (tag 3000), so it lives as long as the layer
   int ladderCount = 0;

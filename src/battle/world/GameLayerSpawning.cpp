@@ -12,6 +12,9 @@ namespace {
 
 constexpr size_t ENTRY_ID = 0;
 constexpr size_t ENTRY_LEVEL = 2;
+// The refills' spawn puff: combat effect 3, variant 1, untagged.
+constexpr int SPAWN_PUFF_ID = 3;
+constexpr int SPAWN_PUFF_VARIANT = 1;
 
 GameLayer::EnemyFactory& enemyFactory() {
   static GameLayer::EnemyFactory factory;
@@ -43,14 +46,14 @@ void GameLayer::initRefreshInfo() {
     for (int k = 0; k < stage.getEnemyTypeCount(room); ++k) entries.push_back(stage.getEnemyConfig(room, k));
   }
   spawner.setRoom(maxAlive, std::move(entries));
-  spawner.spawnFirstWave([this](const SpawnEntry& entry) { return spawnEnemy(entry); });
+  spawner.spawnFirstWave([this](const SpawnEntry& entry) { return spawnEnemy(entry, false); });
 }
 
 void GameLayer::refreshEnemyLogic() {
-  spawner.refill(drawRandom, [this](const SpawnEntry& entry) { return spawnEnemy(entry); });
+  spawner.refill(drawRandom, [this](const SpawnEntry& entry) { return spawnEnemy(entry, true); });
 }
 
-bool GameLayer::spawnEnemy(const SpawnEntry& entry) {
+bool GameLayer::spawnEnemy(const SpawnEntry& entry, bool withPuff) {
   const int id = entry[ENTRY_ID];
   const int level = entry[ENTRY_LEVEL];
   if (!enemyFactory()) {
@@ -74,9 +77,11 @@ bool GameLayer::spawnEnemy(const SpawnEntry& entry) {
     }
     made.enemy->setPosition(gameMap->positionForTileCoord(*tile));
   }
-  // The spawn puff of the refills comes with the monster subsystem's one-shot effects.
   gameMap->addChild(made.enemy, ENEMY_Z);
   enemies.pushBack(made.enemy);
+  if (withPuff && needsTile) {
+    addCombatEffect(SPAWN_PUFF_ID, SPAWN_PUFF_VARIANT, screenPosition(made.enemy->getPosition()), engine::Node::INVALID_TAG);
+  }
   return true;
 }
 

@@ -30,7 +30,10 @@ class Effects : public BattleFixture {
     BattleFixture::SetUp();
     enterPlainRoom(-100, -20);
     ASSERT_FALSE(HasFatalFailure());
-    world()->setLeadHeroHooks({[this] { return leadBody_; }, [this](int kind) { tints_.push_back(kind); }, {}});
+    GameLayer::LeadHeroHooks hooks;
+    hooks.body = [this] { return leadBody_; };
+    hooks.addPointTint = [this](int kind) { tints_.push_back(kind); };
+    world()->setLeadHeroHooks(hooks);
   }
   // Puts the lead's body over a map point.
   void leadAt(const engine::Vec2& point) { leadBody_ = engine::Rect(point.x - 20, point.y - 20, 40, 40); }
@@ -182,7 +185,9 @@ TEST_F(Effects, ThrownCoinWithDirectionZeroLandsLeftAtTheSameHeight) {
 
 TEST_F(Effects, BossDeathPausesTheFightOnceAndItsEndResumesIt) {
   std::vector<bool> leadPauses;
-  world()->setLeadHeroHooks({{}, {}, [&](bool paused) { leadPauses.push_back(paused); }});
+  GameLayer::LeadHeroHooks hooks;
+  hooks.setPaused = [&](bool paused) { leadPauses.push_back(paused); };
+  world()->setLeadHeroHooks(hooks);
   FakeMonster* boss = FakeMonster::create(0, 1);
   world()->getGameMap()->addChild(boss, GameLayer::ENEMY_Z, GameLayer::BOSS_TAG);
   std::vector<FakeMonster*> monsters = madeMonsters();

@@ -140,7 +140,9 @@ TEST_F(Spawning, GroupPauseReachesLiveMonstersAndTheLeadOnly) {
   chooseStage(1, 1, 1);
   ASSERT_NE(enterRoom(1), nullptr);
   std::vector<bool> leadPauses;
-  world()->setLeadHeroHooks({{}, {}, [&](bool paused) { leadPauses.push_back(paused); }});
+  GameLayer::LeadHeroHooks hooks;
+  hooks.setPaused = [&](bool paused) { leadPauses.push_back(paused); };
+  world()->setLeadHeroHooks(hooks);
   std::vector<FakeMonster*> monsters = madeMonsters();
   ASSERT_GE(monsters.size(), 2u);
   monsters[0]->dead = true;
