@@ -306,6 +306,8 @@ RECIPES = [
     (5106, (GEM, 9005), [(GEM, 9004, 2), (ITEM, 1003, 3)], 2),
     (5107, (GEM, 9010), [(GEM, 9009, 2), (ITEM, 1003, 3)], 2),
     (5108, (EQUIP, 30004), [(CHIP, 5012, 2), (EQUIP, 30003, 1), (ITEM, 1003, 5)], 2),
+    # Makes an ingredient of recipes 4 and 5, so that a recipe can be followed into another.
+    (5109, (CHIP, 5011), [(CHIP, 5001, 3)], 3),
 ]
 
 
@@ -355,7 +357,8 @@ def drop_tables():
             if grade == 3:
                 outcomes.append((CHIP, 5011, 10))
             tables[MONSTER_DROP_BASE + monster_id(kind, grade)] = cumulative(outcomes)
-    tables[BOSS_DROP] = cumulative([(CHIP, 5011, 250), (CHIP, 5012, 100), (ITEM, 1003, 250), (EQUIP, 20003, 100)])
+    tables[BOSS_DROP] = cumulative([(CHIP, 5011, 250), (CHIP, 5012, 100), (ITEM, 1003, 250), (EQUIP, 20003, 100),
+                                    (CHIP, 5109, 50)])
     for chapter in range(1, CHAPTERS + 1):
         tier = 2 * (chapter - 1)  # equipment tiers of the chapter: tier and tier + 1
         gem_step = chapter - 1

@@ -3,7 +3,7 @@
 import json
 import os
 
-from . import images, scenery
+from . import blendscreens, images, scenery
 
 # The committed tables, which name the goods icons.
 DATA_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "data")
@@ -43,6 +43,7 @@ def register():
             images.need("sample%d_%d.png" % (stage_type, plane), 800, height)
     for grade in REWARD_GRADES:
         images.need("u%04d.png" % (186 + grade), 40, 40, "frame")
+    blendscreens.register()
     for icon in table_icons():
         images.need(icon, ICON_SIZE, ICON_SIZE)
     # The hero introduction scene, which no flow of the game opens.
