@@ -21,7 +21,8 @@ engine::Size pictureSize(const std::string& picture) {
   return sprite ? sprite->getContentSize() : engine::Size();
 }
 
-engine::Button* makeIcon(const GoodsGridEntry& good, const engine::Widget::TouchEventCallback& onIconTouch) {
+engine::Button* makeIcon(const GoodsGridEntry& good, const GoodsGridLook& look,
+                         const engine::Widget::TouchEventCallback& onIconTouch) {
   engine::Button* icon = engine::Button::create(good.iconId, good.iconId);
   icon->addTouchEventListener(onIconTouch);
   icon->setPressedActionEnabled(false);
@@ -35,6 +36,12 @@ engine::Button* makeIcon(const GoodsGridEntry& good, const engine::Widget::Touch
       icon->addChild(label, 0, GoodsGrid::COUNT_LABEL_TAG);
     }
   }
+  if (!look.markPicture.empty()) {
+    if (engine::Sprite* mark = engine::Sprite::create(look.markPicture)) {
+      mark->setPosition(icon->getContentSize().width - WIDE_COUNT_INSET, COUNT_Y);
+      icon->addChild(mark, 0, GoodsGrid::MARK_TAG);
+    }
+  }
   return icon;
 }
 
@@ -44,6 +51,12 @@ std::string GoodsGrid::framePicture(int grade) { return engine::formatString("u%
 
 int GoodsGrid::build(engine::ListView* list, const std::vector<GoodsGridEntry>& goods,
                      const engine::Widget::TouchEventCallback& onIconTouch, bool logRows) {
+  return build(list, goods, {}, onIconTouch, logRows, framePicture(0));
+}
+
+int GoodsGrid::build(engine::ListView* list, const std::vector<GoodsGridEntry>& goods,
+                     const std::vector<GoodsGridLook>& looks, const engine::Widget::TouchEventCallback& onIconTouch,
+                     bool logRows, const std::string& spacerPicture) {
   if (list == nullptr) return 0;
   const float margin = list->getItemsMargin();
   int column = 0;
@@ -56,13 +69,17 @@ int GoodsGrid::build(engine::ListView* list, const std::vector<GoodsGridEntry>& 
     ++row;
     column = 0;
   };
-  for (const GoodsGridEntry& good : goods) {
+  const GoodsGridLook plain;
+  for (size_t i = 0; i < goods.size(); ++i) {
+    const GoodsGridEntry& good = goods[i];
+    const GoodsGridLook& look = i < looks.size() ? looks[i] : plain;
     if (!good.shown) {
       ++skipped;
       continue;
     }
     const int runningIndex = column + COLUMNS * row + skipped;
-    engine::Button* frame = engine::Button::create(framePicture(good.grade), framePicture(good.grade));
+    const std::string framed = look.framePicture.empty() ? framePicture(good.grade) : look.framePicture;
+    engine::Button* frame = engine::Button::create(framed, framed);
     // The frame only shows the grade: a drag that starts on it scrolls the list.
     frame->setTouchEnabled(false);
     const engine::Size cell = frame->getContentSize();
@@ -70,7 +87,7 @@ int GoodsGrid::build(engine::ListView* list, const std::vector<GoodsGridEntry>& 
       rowPanel = engine::Panel::create();
       rowPanel->setContentSize(cell);
     }
-    engine::Button* icon = makeIcon(good, onIconTouch);
+    engine::Button* icon = makeIcon(good, look, onIconTouch);
     icon->setPosition(cell.width / 2, cell.height / 2);
     frame->setPosition(cell.width / 2 + static_cast<float>(column) * (cell.width + margin),
                        cell.height / 2 - static_cast<float>(row) * margin);
@@ -86,7 +103,7 @@ int GoodsGrid::build(engine::ListView* list, const std::vector<GoodsGridEntry>& 
   if (rowPanel != nullptr) closeRow();
 
   engine::Panel* spacer = engine::Panel::create();
-  spacer->setContentSize(pictureSize(framePicture(0)));
+  spacer->setContentSize(pictureSize(spacerPicture));
   list->setItemModel(spacer);
   for (int i = 0; i < row; ++i) list->pushBackDefaultItem();
   return row;
@@ -106,10 +123,10 @@ void GoodsGrid::showCount(engine::Node* icon, int count) {
   }
 }
 
-void GoodsGrid::highlight(engine::Node* icon) {
+void GoodsGrid::highlight(engine::Node* icon, const std::string& picture) {
   if (icon == nullptr) return;
   removeHighlight(icon);
-  engine::Button* mark = engine::Button::create(HIGHLIGHT_PICTURE, HIGHLIGHT_PICTURE);
+  engine::Button* mark = engine::Button::create(picture, picture);
   // Over the icon but not in its way: the icon keeps hearing taps.
   mark->setTouchEnabled(false);
   const engine::Size size = icon->getContentSize();

@@ -22,6 +22,14 @@ struct GoodsGridEntry {
   bool countLabel = false;
 };
 
+// How a window that frames its goods otherwise draws a cell (the crafting window's chips).
+struct GoodsGridLook {
+  // Empty for the frame by grade.
+  std::string framePicture;
+  // A picture on the icon (tag MARK_TAG, where a wide count sits), or empty for none.
+  std::string markPicture;
+};
+
 class GoodsGrid {
  public:
   GoodsGrid() = delete;
@@ -34,6 +42,7 @@ class GoodsGrid {
   // Children of an icon.
   static constexpr int HIGHLIGHT_TAG = 0;
   static constexpr int COUNT_LABEL_TAG = 1;
+  static constexpr int MARK_TAG = 3;
 
   // "u%04d.png" numbered FRAME_PICTURE_BASE + grade.
   static std::string framePicture(int grade);
@@ -43,12 +52,17 @@ class GoodsGrid {
   // full row. Returns the number of rows.
   static int build(engine::ListView* list, const std::vector<GoodsGridEntry>& goods,
                    const engine::Widget::TouchEventCallback& onIconTouch, bool logRows = false);
+  // The same with a look per good (none past the end of looks) and each row's list item sized
+  // like spacerPicture.
+  static int build(engine::ListView* list, const std::vector<GoodsGridEntry>& goods,
+                   const std::vector<GoodsGridLook>& looks, const engine::Widget::TouchEventCallback& onIconTouch,
+                   bool logRows, const std::string& spacerPicture);
 
   // The icon of the cell with that running index in that row, or null.
   static engine::Widget* findIcon(engine::ListView* list, int row, int runningIndex);
   // The count label of a cell's icon shows the count; nothing when the icon has none.
   static void showCount(engine::Node* icon, int count);
   // The highlight over the icon, replacing one it has.
-  static void highlight(engine::Node* icon);
+  static void highlight(engine::Node* icon, const std::string& picture = HIGHLIGHT_PICTURE);
   static void removeHighlight(engine::Node* icon);
 };

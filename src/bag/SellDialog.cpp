@@ -59,3 +59,19 @@ int SellDialog::minus(int count) { return count >= 2 ? count - 1 : count; }
 int SellDialog::plus(int count, int owned) { return count >= 0 && count < owned ? count + 1 : count; }
 
 int SellDialog::all(int count, int owned) { return owned > 0 ? owned : count; }
+
+bool SellDialog::stepCount(int tag, int& count, int owned) {
+  switch (tag) {
+    case MINUS_TAG:
+      count = minus(count);
+      return true;
+    case PLUS_TAG:
+      count = plus(count, owned);
+      return true;
+    case ALL_TAG:
+      count = all(count, owned);
+      return true;
+    default:
+      return false;
+  }
+}

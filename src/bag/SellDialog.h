@@ -66,4 +66,7 @@ class SellDialog {
   static int plus(int count, int owned);
   // After all: the owned count when there is any, else unchanged.
   static int all(int count, int owned);
+  // The step of the minus, plus or all button with that tag applied to count; false for the
+  // other buttons.
+  static bool stepCount(int tag, int& count, int owned);
 };

@@ -305,6 +305,8 @@ int GameData::getCurrentBadge() const {
   return badge ? badge->getNum() : 0;
 }
 
+const GoodsBase* GameData::getGoodsRecord(int goodsType, int id) { return findGoodsRecord(goodsType, id); }
+
 std::string GameData::getGoodsName(int goodsType, int id) const {
   const GoodsBase* record = findGoodsRecord(goodsType, id);
   return record ? record->name : std::string();

@@ -49,6 +49,8 @@ class GameData {
   std::string getGoodsName(int goodsType, int id) const;
   std::string getGoodsIconID(int goodsType, int id) const;
   int getGoodsGrade(int goodsType, int id) const;
+  // The table record of that GoodsType and id, or null as above.
+  static const GoodsBase* getGoodsRecord(int goodsType, int id);
   // The first skill with that id of hero kind 0 or 1; null otherwise.
   Skill* getHeroSkill(int heroKind, int skillId) const;
 

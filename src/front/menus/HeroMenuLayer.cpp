@@ -1,6 +1,7 @@
 #include "front/menus/HeroMenuLayer.h"
 
 #include "bag/Backpack.h"
+#include "bag/GoodsBlend.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
@@ -269,7 +270,8 @@ void HeroMenuLayer::openWindow(const SideMenuWindowEntry& entry) {
 
 engine::Node* HeroMenuLayer::createWindow(const SideMenuWindowEntry& entry) {
   if (entry.window == SIDE_MENU_BACKPACK) return Backpack::createBackpack();
-  // The crafting, hero and mission windows come with their own subsystems; until one is part of
+  if (entry.window == SIDE_MENU_GOODS_BLEND) return GoodsBlend::createGoodsBlend();
+  // The hero and mission windows come with their own subsystems; until one is part of
   // the build its button opens nothing and the menu stays usable.
   engine::log("HeroMenuLayer: the %s is not available in this build", entry.title);
   return nullptr;
@@ -277,10 +279,15 @@ engine::Node* HeroMenuLayer::createWindow(const SideMenuWindowEntry& entry) {
 
 void HeroMenuLayer::setButtonState(int window) {
   // Each window is closed through its own share, getShow and closeWindow operations; of the four
-  // only the bag is part of this build.
-  if (window != SIDE_MENU_BACKPACK) return;
-  Backpack* bag = Backpack::shareBackpack();
-  if (bag != nullptr && bag->getShow()) bag->closeWindow();
+  // the bag and the crafting window are part of this build.
+  if (window == SIDE_MENU_BACKPACK) {
+    Backpack* bag = Backpack::shareBackpack();
+    if (bag != nullptr && bag->getShow()) bag->closeWindow();
+  }
+  if (window == SIDE_MENU_GOODS_BLEND) {
+    GoodsBlend* crafting = GoodsBlend::shareGoodsBlend();
+    if (crafting != nullptr && crafting->getShow()) crafting->closeWindow();
+  }
 }
 
 void HeroMenuLayer::buttonOCurl() {
