@@ -51,6 +51,12 @@ engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& 
   return {};
 }
 
+engine::Rect getBoundingBoxOriginOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position) {
+  if (facing == 1) return {position.x + box.origin.x, position.y + box.origin.y, box.size.width, box.size.height};
+  if (facing == 0) return {position.x - box.origin.x, position.y + box.origin.y, box.size.width, box.size.height};
+  return {};
+}
+
 engine::Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box,
                                                            const engine::Vec2& position) {
   if (facing != 0 && facing != 1) return {};

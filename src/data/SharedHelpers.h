@@ -32,6 +32,10 @@ float getCustomAngle(const engine::Vec2& from, const engine::Vec2& to);
 // 0 left (mirrored about the position); any other facing gives the empty rectangle.
 engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position);
 
+// As above, but only the origin is mirrored: facing 0 gives (position.x - box.x, position.y +
+// box.y), so a left-facing box reaches from its origin towards smaller x by its width.
+engine::Rect getBoundingBoxOriginOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position);
+
 // The centre half of the placed box: origin moved in by a quarter of its size, size halved.
 engine::Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box,
                                                            const engine::Vec2& position);

@@ -123,20 +123,21 @@ void expectRect(const Rect& actual, const Rect& expected) {
 TEST(BoundingBoxCollision, PlacesMirrorsAndHalvesByFacing) {
   struct Case {
     int facing;
-    Rect whole, centreHalf;
+    Rect whole, centreHalf, originOnly;
   };
   const Rect box{10, 0, 20, 40};
   const engine::Vec2 position{100, 50};
   const Case cases[] = {
-      {1, {110, 50, 20, 40}, {115, 60, 10, 20}},
-      {0, {70, 50, 20, 40}, {75, 60, 10, 20}},
-      {2, {0, 0, 0, 0}, {0, 0, 0, 0}},
-      {-1, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {1, {110, 50, 20, 40}, {115, 60, 10, 20}, {110, 50, 20, 40}},
+      {0, {70, 50, 20, 40}, {75, 60, 10, 20}, {90, 50, 20, 40}},
+      {2, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {-1, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.facing);
     expectRect(getBoundingBoxCollisionOfDirection(c.facing, box, position), c.whole);
     expectRect(getCenterHalfBoundingBoxCollisionOfDirection(c.facing, box, position), c.centreHalf);
+    expectRect(getBoundingBoxOriginOfDirection(c.facing, box, position), c.originOnly);
   }
   // A box reaching behind the origin mirrors to the other side of the position.
   expectRect(getBoundingBoxCollisionOfDirection(0, {-30, 5, 10, 10}, {0, 0}), {20, 5, 10, 10});

@@ -348,6 +348,10 @@ REQUIRED = {
 # Play-once animations: the code waits for their completion.
 MUST_COMPLETE = {
     "opening": ["opening", "click"],
+    # From landing on, every hero animation completes into the next state, except the staff
+    # fighter's bolt chain.
+    "h00_0": names.HERO_ACTION_NAME[7:],
+    "h01_0": [a for a in names.HERO_ACTION_NAME[7:] if a != "13_attack2"],
     "uibattle": ["release", "fallow"],
     "mapcloud": ["cloud1", "cloud2"],
     "uef03": BANNER_ACTIONS["uef03"],

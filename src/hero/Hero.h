@@ -1,0 +1,257 @@
+#pragma once
+// One fighter on the room map of a battle: the player's lead, the computer-driven partner or a
+// short-lived skill clone of the sword fighter. Kind 0 is the sword fighter (armature "h00_0"),
+// kind 1 the staff fighter (armature "h01_0"); nearly every behaviour exists once per kind as
+// twin 1st/2nd operations behind a dispatcher that does nothing for any other kind. The battle
+// world creates the heroes, places them on the map and walks them in; the state machine of each
+// kind lives in Hero1stState.cpp and Hero2ndState.cpp.
+//
+// Statistics are not kept here: every hero of a kind reads and changes that kind's Property
+// (Global::heroProperty1 for kind 0, Global::heroProperty2 for kind 1).
+
+#include <array>
+#include <string>
+
+#include "engine/armature/Armature.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/Node.h"
+#include "hero/HeroState.h"
+
+class Property;
+
+class Hero : public engine::Node {
+ public:
+  // The hero's own children by tag: its attack objects under 1000 + their kind.
+  static constexpr int BULLET_TAG_BASE = 1000;
+  // Attack-object kinds of each hero kind.
+  static constexpr std::array<int, 2> BULLET_KIND_COUNT = {13, 23};
+  static constexpr const char* ARMATURE_NAME_FORMAT = "h%02d_0";
+  static constexpr uint8_t CLONE_OPACITY = 125;
+  static constexpr int CLONE_COUNT = 4;
+
+  // Clone life: each state change restarts it, so a clone goes 1 s after its last one.
+  static constexpr float CLONE_LIFE_SECONDS = 0.9f;
+  static constexpr float CLONE_FADE_SECONDS = 0.1f;
+  // The invincibility blink, repeated until the invincibility ends.
+  static constexpr float BLINK_STEP_SECONDS = 0.06f;
+  static constexpr uint8_t BLINK_OPACITY = 100;
+  static constexpr int GOD_DURATION_MS = 2000;
+  // The sword fighter's wind-up zoom.
+  static constexpr float COMPACT_SCALE = 1.3f;
+  static constexpr float COMPACT_SCALE_SECONDS = 0.2f;
+  // The lead's death leads back to the town.
+  static constexpr float TOWN_FADE_SECONDS = 0.5f;
+
+  // Position steps, px.
+  static constexpr std::array<float, 3> attackStepTable = {30, 30, 30};
+  static constexpr std::array<float, 10> strike1StepTable = {50, 50, 50, 50, 50, 20, 10, 5, 2, 2};
+  static constexpr std::array<float, 5> strike2StepTable = {20, 240, 20, 10, 5};
+  static constexpr std::array<float, 6> stpass2StepTable = {3, 1, 0, -1, -3, -4};
+  static constexpr std::array<float, 6> liftStepTable = {8, 14, 64, 26, 20, 14};
+  static constexpr std::array<float, 6> impact2LiftStepTable = liftStepTable;
+  static constexpr float STRIKE3_STEP = 30;
+  // The staff fighter's dash jumps this far at once.
+  static constexpr float STRIKE1_JUMP_2ND = 400;
+  // The sword fighter's skill-2 leap by heroBunshinID 0..4, px/s.
+  static constexpr std::array<engine::Vec2, 5> impact2LeapTable = {
+      engine::Vec2(300, 750), engine::Vec2(400, 760), engine::Vec2(500, 650), engine::Vec2(650, 720),
+      engine::Vec2(800, 630)};
+  static constexpr engine::Vec2 jumpVelocity{0, 540};
+  // Frame events of the position steps: a name, or a prefix numbered from 0 per step.
+  static constexpr std::array<const char*, 3> ATTACK_OFFSET_EVENTS = {"attack1offsetx", "attack2offsetx",
+                                                                      "attack3offsetx"};
+  static constexpr const char* STRIKE3_OFFSET_EVENT = "strike3offsetx";
+  static constexpr const char* STRIKE1_OFFSET_PREFIX = "strike1offsetx";
+  static constexpr const char* STRIKE2_OFFSET_PREFIX = "strike2offsety";
+  static constexpr const char* STPASS2_OFFSET_PREFIX = "stpass2offsety";
+  static constexpr const char* IMPACT2_OFFSET_PREFIX = "impact2offsety";
+  // The attack-object events of the hero armatures, indexes of frameEventName: the sword
+  // fighter's skill 4, the staff fighter's dive, bolt, strike 2 and skills 2, 3 and 5.
+  static constexpr size_t EVENT_H1_IMPACT4 = 14;
+  static constexpr size_t EVENT_H2_JUMPD = 15;
+  static constexpr size_t EVENT_H2_ATTACK2 = 16;
+  static constexpr size_t EVENT_H2_STRIKE2 = 17;
+  static constexpr size_t EVENT_H2_IMPACT2 = 18;
+  static constexpr size_t EVENT_H2_IMPACT3 = 19;
+  static constexpr size_t EVENT_H2_IMPACT5 = 20;
+  // A jump or a leap lifts the hero this many tile heights at once.
+  static constexpr int RAISE_TILES = 3;
+
+  // Null (after a log line) when the kind's armature cannot be made.
+  static Hero* createHero(int heroID, bool isPartner);
+  ~Hero() override;
+
+  bool heroInit(int heroID);
+  void heroExtraInit(int heroID, bool isPartner);
+  // The hat and weapon bones show the skins of the kind's current equipment (-1: nothing).
+  void updateHat(int heroID);
+  void updateWeapon(int heroID);
+
+  // 0 the real hero, 1..4 a clone (drawn half transparent); -1 until set.
+  void setHeroBunshinID(int id);
+  int getHeroBunshinID() const { return heroBunshinID; }
+
+  int getHeroID() const { return heroID; }
+  bool getIsPartner() const { return isPartner; }
+  engine::Armature* getArmature() const { return armature; }
+  int getDirection() const { return direction; }
+  // Stores the facing and mirrors the armature; refused on a ladder.
+  void updateDirection(int facing);
+  void updateArmatureDirection();
+  int getHero1stState() const { return hero1stState; }
+  int getHero1stPreState() const { return hero1stPreState; }
+  int getHero2ndState() const { return hero2ndState; }
+  int getHero2ndPreState() const { return hero2ndPreState; }
+  // The state of the hero's own kind; -1 for another kind.
+  int getState() const;
+
+  // State change by kind.
+  void updateState(int state);
+  void hero1stUpdateState(int state);
+  void hero2ndUpdateState(int state);
+
+  // The armature's callbacks: only the complete event and the named frame events act.
+  void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& name);
+  void onFrameEvent(engine::Bone* bone, const std::string& name, int originFrame, int currentFrame);
+
+  // Pauses nest: the first pause stops the animation and the hero's logic, the last resume
+  // starts them again; a resume with nothing paused does nothing.
+  void setPause();
+  void setResume();
+  bool getIsPause() const { return isPause; }
+  int getPauseCount() const { return pauseCount; }
+
+  // Removes every child tagged 1000 + kind.
+  void removeHeroBullet(int kind);
+
+  // The partner's AI state; the AI itself comes with the partner's behaviour.
+  void initPartnerAi();
+  void setAiState(int state);
+  int getAiState() const { return aiState; }
+
+  // The body box (bone "block") and the staff fighter's target box (bone "hit1") placed at a
+  // position by the facing.
+  engine::Rect getBlockCollision(const engine::Vec2& position) const;
+  engine::Rect getHit1Collision(const engine::Vec2& position) const;
+  // Bounds tests of a step to p on a map of this size in pixels.
+  CollisionResult moveCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const;
+  CollisionResult attackCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const;
+  engine::Vec2 moveCollisionDetectionCorrection(const engine::Size& mapSize, const engine::Vec2& p) const;
+  // The room map's size in pixels; zero without a map.
+  static engine::Size mapSizeInPixels();
+
+  void setAttack(bool attack) { isAttack = attack; }
+  bool getIsAttack() const { return isAttack; }
+  int getAttackStep() const { return attackStep; }
+  bool getIsOnGround() const { return isOnGround; }
+  void setIsOnGround(bool onGround) { isOnGround = onGround; }
+  int getJumpCount() const { return jumpCount; }
+  void setJumpCount(int count) { jumpCount = count; }
+  bool getIsMove() const { return isMove; }
+  void setIsMove(bool move) { isMove = move; }
+  const engine::Vec2& getVelocity() const { return velocity; }
+  void setVelocity(const engine::Vec2& v) { velocity = v; }
+  const engine::Vec2& getNextPosition() const { return nextPosition; }
+  float getStrike2StartY() const { return strike2StartY; }
+  float getImpact2StartY() const { return impact2StartY; }
+  bool getIsGod() const { return isGod; }
+  // Starts the invincibility now; the blink shows from the next state change.
+  void setGod();
+
+  void update(float dt) override;
+
+ private:
+  Hero() = default;
+
+  // The kind's statistics; null for another kind.
+  Property* property() const;
+  bool isDeadByHp() const;
+  // The state change common to both kinds: the gate, the state pair and the previous state.
+  bool enterState(int& current, int& previous, int state);
+
+  // Kind 0.
+  void hero1stStateEntry(int state);
+  void hero1stUpdateAnimation(int state);
+  void hero1stAnimationEvent(const std::string& name);
+  void hero1stOnFrameEvent(const std::string& name);
+  void hero1stAttackQueueOffset();
+  void hero1stStrike3rdOffset();
+  void hero1stStrike1stOffsetLogic(const std::string& name);
+  void hero1stStrike1stOffset(int i);
+  void hero1stStrike2ndOffsetLogic(const std::string& name);
+  void hero1stStrike2ndOffset(int i);
+  void hero1stStpass2ndOffsetLogic(const std::string& name);
+  void hero1stStpass2ndOffset(int i);
+  void heroCompactScaleLogic();
+  void hero1stRemoveHeroBunshinFromParent();
+
+  // Kind 1.
+  void hero2ndStateEntry(int state);
+  void hero2ndUpdateAnimation(int state);
+  void hero2ndAnimationEvent(const std::string& name);
+  void hero2ndOnFrameEvent(const std::string& name);
+  void hero2ndStrike2ndOffsetLogic(const std::string& name);
+  void hero2ndStrike2ndOffset(int i);
+  void hero2ndImpact2ndOffsetLogic(const std::string& name);
+  void hero2ndImpact2ndOffset(int i);
+  void hero2ndStrike1stHide();
+  void hero2ndStrike1stDisplay();
+
+  // Shared by both kinds' machines.
+  // The entry actions both kinds share; false for a state whose entry differs by kind.
+  bool sharedStateEntry(int state, int previous);
+  // The index of the name in a numbered event list ("strike1offsetx0".."strike1offsetx9"), or -1.
+  static int numberedEvent(const std::string& name, const char* prefix, size_t count);
+  void playStateAnimation(const char* animation, bool bindCompletion, bool bindFrameEvents);
+  // After the animation started: a clone's 1 s life, or the real hero's blink while invincible.
+  void startCloneFadeOrBlink();
+  // Ends the invincibility when its time is up, with the blink.
+  void updateHeroGod();
+  void groundReset();
+  void hover();
+  void raise();
+  // Ground when on the ground, else falling.
+  void groundOrFall();
+  void backToTown();
+  // A horizontal step forward, refused on a side of the map (or a missing footing).
+  void stepForward(float distance);
+  // A vertical step, optionally clamped into the map, refused at the top of the map.
+  void stepUp(float distance, bool clamp);
+  float forward(float distance) const { return direction == 0 ? -distance : distance; }
+
+  bool isPartner = false;
+  int aiState = 0;
+  int aiAttackType = 0;
+  float aiStandbyTime = 0;
+  float aiAttackTime = 0;
+  float aiFollowTime = 0;
+  bool isCalling = false;
+  float aiFightTime = 0;
+  float aiDeadTime = 0;
+
+  engine::Armature* armature = nullptr;  // first child, lives as long as the hero
+  bool isPause = false;
+  int pauseCount = 0;
+  int heroID = -1;
+  int heroBunshinID = -1;
+  bool isGod = false;
+  int godStartTime = 0;
+  int direction = 1;
+  engine::Vec2 nextPosition;
+  engine::Vec2 velocity;  // px/s
+  bool isOnGround = true;
+  bool isMove = false;
+  int jumpCount = 0;
+  bool isAttack = false;
+  int mpRecoverTime = 0;  // ms
+  int hero1stPreState = hsMove;
+  int hero1stState = hsMove;
+  int attackStep = 0;
+  int hero2ndPreState = hsMove;
+  int hero2ndState = hsMove;
+  float strike2StartY = 0;  // px
+  float impact2StartY = 0;  // px
+};

@@ -1,0 +1,49 @@
+#pragma once
+// A hero's state 0..34: the index of its animation name in heroActionName (kind 1: the first 35
+// names of hero2ndActionName). Each hero changes it only through its kind's state operation.
+
+enum HeroState {
+  hsStand = 0,
+  hsMove,
+  hsLadder,
+  hsClimb,
+  hsJump,
+  hsJumpd,
+  hsFlydown,
+  hsLanding,
+  hsHit,
+  hsBlast,
+  hsDead,
+  hsAttack1,
+  hsAtpass1,
+  hsAttack2,
+  hsAtpass2,
+  hsAttack3,
+  hsAtpass3,
+  hsStrike1,
+  hsStpass1,
+  hsStrike2,
+  hsStpass2,
+  hsStrike3,
+  hsStpass3,
+  hsCompact1,
+  hsImpact1,
+  hsCompact2,
+  hsImpact2,
+  hsCompact3,
+  hsImpact3,
+  hsCompact4,
+  hsImpact4,
+  hsCompact5,
+  hsImpact5,
+  hsCompact6,
+  hsImpact6,
+  HERO_STATE_COUNT
+};
+
+// The partner's AI states.
+enum PartnerAiState { PAI_Standby = 1000, PAI_Follow = 1001, PAI_Fight = 1002, PAI_Die = 1003 };
+
+// The answer of a hero's bounds test against the room map: 0 the step is free, 1 the top of the
+// map is reached, 2 a side of the map is reached or the footing is missing.
+enum CollisionResult { COLLISION_FREE = 0, COLLISION_TOP = 1, COLLISION_SIDE = 2 };
