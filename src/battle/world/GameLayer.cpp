@@ -10,8 +10,12 @@
 #include "data/Global.h"
 #include "data/SharedConstants.h"
 #include "data/SharedHelpers.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/armature/Armature.h"
+#include "engine/base/WeakRef.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutLoader.h"
@@ -20,6 +24,7 @@
 #include "front/common/GameMap.h"
 #include "front/common/SpawnTiming.h"
 #include "front/town/Firefly.h"
+#include "hero/Hero.h"
 
 namespace {
 
@@ -63,6 +68,8 @@ bool GameLayer::init() {
   }
   gameMap = map;
   BattleArmatureFiles::load(HERO_FILES);
+  gameMap = map;
+  createHeroes();
   BattleArmatureFiles::load(ENEMY_FILES);
   initRefreshInfo();
   pauseEnemyLogic();
@@ -89,6 +96,64 @@ bool GameLayer::init() {
   addBossPanel();
   scheduleUpdate();
   return true;
+}
+
+engine::Vec2 GameLayer::tilePosition(const engine::Vec2& tile) const { return gameMap->positionForTileCoord(tile); }
+
+Hero* GameLayer::addHero(int kind, bool isPartner, const engine::Vec2& tile, int z, int tag) {
+  Hero* hero = Hero::createHero(kind, isPartner);
+  if (hero == nullptr) {
+    engine::logError("GameLayer: hero kind %d cannot be made; the room goes on without it", kind);
+    return nullptr;
+  }
+  hero->setHeroBunshinID(0);
+  hero->setPosition(tilePosition(tile));
+  gameMap->addChild(hero, z, tag);
+  return hero;
+}
+
+void GameLayer::createHeroes() {
+  Global* global = Global::getInstance();
+  leadHero = addHero(global->currentHeroIndex, false, bunshinOffset1, LEAD_HERO_Z, LEAD_HERO_TAG);
+  partnerHero = addHero(global->partnerHeroIndex, true, bunshinOffset3, PARTNER_HERO_Z, PARTNER_HERO_TAG);
+  global->leadHero = leadHero;
+  global->partnerHero = partnerHero;
+  if (leadHero != nullptr) {
+    engine::log("Hero hx = %f, hy = %f", static_cast<double>(leadHero->getPositionX()),
+                static_cast<double>(leadHero->getPositionY()));
+  }
+  engine::WeakRef<Hero> lead(leadHero);
+  leadHeroView = [lead]() -> std::optional<CameraSubject> {
+    const Hero* hero = lead.get();
+    if (hero == nullptr) return std::nullopt;
+    const int state = hero->getState();
+    return CameraSubject{hero->getPosition(), hero->getDirection(), state == hsHit || state == hsBlast};
+  };
+}
+
+void GameLayer::resumeHeroStand() {
+  if (leadHero != nullptr) leadHero->updateState(hsStand);
+}
+
+void GameLayer::resumePartnerStand() {
+  if (partnerHero != nullptr) partnerHero->updateState(hsStand);
+}
+
+void GameLayer::hero1stImpact2nd() { addHeroBunshins(leadHero); }
+
+void GameLayer::partnerImpact2nd() { addHeroBunshins(partnerHero); }
+
+void GameLayer::addHeroBunshins(const Hero* fighter) {
+  if (fighter == nullptr) return;
+  for (int id = 1; id <= Hero::CLONE_COUNT; ++id) {
+    Hero* clone = Hero::createHero(fighter->getHeroID(), false);
+    if (clone == nullptr) return;
+    clone->setHeroBunshinID(id);
+    clone->setPosition(fighter->getPosition());
+    clone->hero1stUpdateState(fighter->getHero1stState());
+    clone->updateDirection(fighter->getDirection());
+    gameMap->addChild(clone, HERO_BUNSHIN_Z);
+  }
 }
 
 void GameLayer::countLadderEnds() {
@@ -158,6 +223,15 @@ void GameLayer::updateHeroPosition(int kind, int index) {
 
 void GameLayer::onEnterTransitionDidFinish() {
   engine::Layer::onEnterTransitionDidFinish();
+  if (leadHero != nullptr) {
+    leadHero->runAction(engine::Sequence::create(engine::MoveTo::create(LEAD_WALK_IN_SECONDS, tilePosition(bunshinOffset2)),
+                                                 engine::CallFunc::create([this] { resumeHeroStand(); })));
+  }
+  if (partnerHero != nullptr) {
+    partnerHero->runAction(
+        engine::Sequence::create(engine::MoveTo::create(PARTNER_WALK_IN_SECONDS, tilePosition(bunshinOffset4)),
+                                 engine::CallFunc::create([this] { resumePartnerStand(); })));
+  }
   endProcess1st();
 }
 

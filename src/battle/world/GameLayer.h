@@ -29,6 +29,7 @@
 class CombatEffect;
 class GameMap;
 class GameScene;
+class Hero;
 class UIEffect;
 
 class GameLayer : public engine::Layer {
@@ -49,6 +50,13 @@ class GameLayer : public engine::Layer {
   static constexpr int LADDER_UP_FIRST_TAG = 202;
   static constexpr int LADDER_DOWN_FIRST_TAG = 205;
   static constexpr int LEAD_HERO_TAG = 211;
+  static constexpr int LEAD_HERO_Z = 11;
+  static constexpr int PARTNER_HERO_TAG = 212;
+  static constexpr int PARTNER_HERO_Z = 12;
+  static constexpr int HERO_BUNSHIN_Z = 10;
+  // The walk-in: the lead from its start tile to its place in 1 s, the partner in 2 s.
+  static constexpr float LEAD_WALK_IN_SECONDS = 1.0f;
+  static constexpr float PARTNER_WALK_IN_SECONDS = 2.0f;
   static constexpr int BOSS_TAG = 4444;
   static constexpr int ENEMY_Z = 9;
   static constexpr int PICKUP_Z = 13;
@@ -163,9 +171,17 @@ class GameLayer : public engine::Layer {
   // lead, leaves everything where it is.
   void updateHeroPosition(int kind, int index);
 
+  // The end of the walk-in: the lead, or the partner, stands.
+  void resumeHeroStand();
+  void resumePartnerStand();
+  // The sword fighter's skill 2 as lead or as partner: four clones of that fighter, ids 1..4, in
+  // its place, state and facing, on the map under the heroes.
+  void hero1stImpact2nd();
+  void partnerImpact2nd();
+
   // What the camera follows: the lead hero's position, facing and knock-back, or nothing while
-  // the room has no lead hero. The heroes' subsystem installs it when it puts the lead on the
-  // map; until then the view stands where the room opened.
+  // the room has no lead hero. The set-up follows the lead it puts on the map; tests may put
+  // another view in its place.
   using LeadHeroView = std::function<std::optional<CameraSubject>()>;
   void setLeadHeroView(LeadHeroView view) { leadHeroView = std::move(view); }
   // The rest of what the room asks of the lead hero, installed with it: its body box on the map
@@ -267,6 +283,8 @@ class GameLayer : public engine::Layer {
   void createFirefly(float dt);
 
   GameMap* getGameMap() const { return gameMap; }
+  Hero* getLeadHero() const { return leadHero; }
+  Hero* getPartnerHero() const { return partnerHero; }
   bool getBossUIIsVisable() const { return bossUIIsVisable; }
 
   // The walk-in: the flow starts at once, while the heroes still walk.
@@ -292,6 +310,11 @@ class GameLayer : public engine::Layer {
   void addHiddenBossAnnouncement();
   void addBossPanel();
   void countLadderEnds();
+  // The lead and the partner on their start tiles, left of the map's first column.
+  void createHeroes();
+  Hero* addHero(int kind, bool isPartner, const engine::Vec2& tile, int z, int tag);
+  void addHeroBunshins(const Hero* fighter);
+  engine::Vec2 tilePosition(const engine::Vec2& tile) const;
   // The chapter's ambient effects: prepared at set-up, spawned on their interval each frame.
   void sceneEffectInit();
   void updateSceneEffect(float dt);
@@ -319,6 +342,9 @@ class GameLayer : public engine::Layer {
   int impactSparkCount = 0;
 
   GameMap* gameMap = nullptr;  // child of this layer (tag 3000), so it lives as long as the layer
+  // Children of the map (tags 211, 212); null when they could not be made.
+  Hero* leadHero = nullptr;
+  Hero* partnerHero = nullptr;
   int ladderCount = 0;
   // getCurrentTime() of the last ambient fog, dust or firefly of this room; 0 while none.
   int32_t fogTime = 0;
