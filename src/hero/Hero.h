@@ -113,6 +113,11 @@ class Hero : public engine::Node {
   void hero1stUpdateState(int state);
   void hero2ndUpdateState(int state);
 
+  // A counted tap of the controls: the next hit of the kind's attack chain, when its state
+  // allows one.
+  void hero1stUpdateAttackQueue();
+  void hero2ndUpdateAttack();
+
   // The armature's callbacks: only the complete event and the named frame events act.
   void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& name);
   void onFrameEvent(engine::Bone* bone, const std::string& name, int originFrame, int currentFrame);

@@ -30,6 +30,19 @@ void Hero::hero1stUpdateState(int state) {
   hero1stUpdateAnimation(state);
 }
 
+void Hero::hero1stUpdateAttackQueue() {
+  // The next hit is taken only while the recovery of the previous one plays.
+  if (!isAttack) {
+    updateState(hsAttack1);
+  } else if (hero1stState == hsAtpass1) {
+    updateState(hsAttack2);
+  } else if (hero1stState == hsAtpass2) {
+    updateState(hsAttack3);
+  } else if (hero1stState == hsAtpass3) {
+    updateState(isOnGround ? hsAttack1 : hsJumpd);
+  }
+}
+
 void Hero::hero1stStateEntry(int state) {
   if (sharedStateEntry(state, hero1stPreState)) return;
   switch (state) {

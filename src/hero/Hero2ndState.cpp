@@ -2,6 +2,7 @@
 // transitions on completed animations, the lift steps and the dash that jumps out of sight.
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "data/SharedConstants.h"
 #include "engine/platform/Log.h"
@@ -24,6 +25,20 @@ void Hero::hero2ndUpdateState(int state) {
   if (state != hsStrike1) setVisible(true);
   hero2ndStateEntry(state);
   hero2ndUpdateAnimation(state);
+}
+
+void Hero::hero2ndUpdateAttack() {
+  const auto in = [this](std::initializer_list<int> states) {
+    return std::find(states.begin(), states.end(), hero2ndState) != states.end();
+  };
+  if (!isAttack && isOnGround && in({hsStand, hsMove, hsLanding, hsAtpass1, hsStpass1, hsStpass3})) {
+    updateState(hsAttack1);
+    engine::log("开始 雷电攻击！！！！！！！");
+  } else if (!isAttack && !isOnGround && in({hsJump, hsFlydown, hsStpass1, hsStpass2})) {
+    updateState(hsJumpd);
+  } else if (isAttack && hero2ndState == hsAttack2) {
+    updateState(hsAtpass1);
+  }
 }
 
 void Hero::hero2ndStateEntry(int state) {

@@ -442,6 +442,60 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"SkillOneReleasesAndStands", 1, hsCompact1, true, 1, {0, 0}, hsStand}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- tap attacks
+
+struct TapCase {
+  const char* name;
+  int kind;
+  int state;
+  bool attack;
+  bool onGround;
+  int next;
+};
+
+class TapAttacks : public HeroFixture, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapAttacks, AdvanceTheChainFromTheStatesThatAllowIt) {
+  const TapCase& c = GetParam();
+  Hero* hero = makeHero(c.kind);
+  hero->updateState(c.state);
+  hero->setAttack(c.attack);
+  hero->setIsOnGround(c.onGround);
+  if (c.kind == 0) {
+    hero->hero1stUpdateAttackQueue();
+  } else {
+    hero->hero2ndUpdateAttack();
+  }
+  EXPECT_EQ(hero->getState(), c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, TapAttacks,
+    ::testing::Values(TapCase{"FirstTapAttacks0", 0, hsStand, false, true, hsAttack1},
+                      TapCase{"FirstTapAttacksInTheAir0", 0, hsFlydown, false, false, hsAttack1},
+                      TapCase{"TapDuringAnAttackIsLost0", 0, hsAttack1, true, true, hsAttack1},
+                      TapCase{"SecondHitFromTheFirstRecovery0", 0, hsAtpass1, true, true, hsAttack2},
+                      TapCase{"ThirdHitFromTheSecondRecovery0", 0, hsAtpass2, true, true, hsAttack3},
+                      TapCase{"ChainRestartsOnTheGround0", 0, hsAtpass3, true, true, hsAttack1},
+                      TapCase{"ChainEndsInADiveInTheAir0", 0, hsAtpass3, true, false, hsJumpd},
+                      TapCase{"NoTapFromAStrike0", 0, hsStrike1, true, true, hsStrike1},
+                      TapCase{"BoltsFromStanding1", 1, hsStand, false, true, hsAttack1},
+                      TapCase{"BoltsFromTheDashRecovery1", 1, hsStpass1, false, true, hsAttack1},
+                      TapCase{"NoBoltsWhileHit1", 1, hsHit, false, true, hsHit},
+                      TapCase{"DiveFromAFall1", 1, hsFlydown, false, false, hsJumpd},
+                      TapCase{"DiveFromTheUppercutRecovery1", 1, hsStpass2, false, false, hsJumpd},
+                      TapCase{"NoDiveFromStandingInTheAir1", 1, hsStand, false, false, hsStand},
+                      TapCase{"TapEndsTheBoltChain1", 1, hsAttack2, true, true, hsAtpass1},
+                      TapCase{"TapDuringTheFirstBoltIsLost1", 1, hsAttack1, true, true, hsAttack1}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HeroStates, StaffBoltsStartWithTheirLogLine) {
+  Hero* hero = makeHero(1);
+  hero->updateState(hsStand);
+  hero->hero2ndUpdateAttack();
+  EXPECT_TRUE(logs_.contains("开始 雷电攻击！！！！！！！"));
+}
+
 // ---------------------------------------------------------------- callback binding
 
 struct BindingCase {
