@@ -94,6 +94,35 @@ TEST_F(HeroStates, RequestingTheCurrentStateRunsItsEntryAgain) {
   EXPECT_EQ(hero->getHero1stPreState(), hsJump);
 }
 
+TEST_F(HeroStates, FacingMirrorsTheArmatureExceptOnALadder) {
+  for (int kind = 0; kind <= 1; ++kind) {
+    Hero* hero = makeHero(kind);
+    hero->updateDirection(0);
+    EXPECT_EQ(hero->getDirection(), 0);
+    EXPECT_FLOAT_EQ(hero->getArmature()->getScaleX(), -1);
+    for (int onLadder : {hsLadder, hsClimb}) {
+      hero->updateState(onLadder);
+      hero->updateDirection(1);
+      EXPECT_EQ(hero->getDirection(), 0) << kind << " " << onLadder;
+    }
+    hero->updateState(hsStand);
+    hero->updateDirection(1);
+    EXPECT_FLOAT_EQ(hero->getArmature()->getScaleX(), 1);
+  }
+}
+
+TEST_F(HeroStates, BodyAndTargetBoxesFollowTheFacing) {
+  Hero* hero = makeHero(1);
+  const engine::Vec2 at(640, FLOOR_Y);
+  // Bone "block" is (-20, 0, 40, 90), bone "hit1" (10, 10, 90, 70).
+  EXPECT_EQ(hero->getBlockCollision(at), engine::Rect(620, FLOOR_Y, 40, 90));
+  EXPECT_EQ(hero->getHit1Collision(at), engine::Rect(650, FLOOR_Y + 10, 90, 70));
+  hero->updateDirection(0);
+  EXPECT_EQ(hero->getBlockCollision(at), engine::Rect(620, FLOOR_Y, 40, 90));
+  // Only the target box's origin is mirrored: it reaches left from there by its width.
+  EXPECT_EQ(hero->getHit1Collision(at), engine::Rect(630, FLOOR_Y + 10, 90, 70));
+}
+
 // ---------------------------------------------------------------- entry actions
 
 struct Start {
