@@ -297,6 +297,32 @@ def effect_set(name, actions, extra_bones=()):
     return export(armature(name, bones, animations))
 
 
+# ---------------------------------------------------------------- treasure chests
+
+# The draws play "box" before each draw and wait for its end; a common ten-draw result rises
+# with "iconappear" (also awaited), a rare one glows with "backlight" until the window goes.
+CHEST_FRAMES = 60
+ICON_APPEAR_FRAMES = 12
+DIAMOND_CHEST_ACTIONS = ["box"]
+GOLD_CHEST_ACTIONS = ["box", "iconappear", "backlight"]
+
+
+def chest(name, actions):
+    lid = (-60, -40, 120, 90)
+    open_lid = (-70, -30, 140, 110)
+    glow = (-40, -40, 80, 80)
+    bones = [bone("chest", lid, ["%s_chest.png" % name]), bone("light", glow, ["%s_light.png" % name], display=-1)]
+    moves = {
+        "box": animation("box", CHEST_FRAMES, False, 0, boxes=_only(
+            {"chest": [(0,) + lid, (30,) + open_lid, (50,) + lid]}, ["chest", "light"])),
+        "iconappear": animation("iconappear", ICON_APPEAR_FRAMES, False, 0, boxes=_only(
+            {"light": [(0, -10, -10, 20, 20), (6,) + glow]}, ["chest", "light"])),
+        "backlight": animation("backlight", 40, True, 0, boxes=_only(
+            {"light": [(0,) + glow, (20, -48, -48, 96, 96)]}, ["chest", "light"])),
+    }
+    return export(armature(name, bones, [moves[action] for action in actions]))
+
+
 ARMATURE_FILES = {
     "opening.ExportJson": opening,
     "h00_0.ExportJson": lambda: _hero(0),
@@ -316,6 +342,8 @@ ARMATURE_FILES = {
     "uef01.ExportJson": ui_effects_1,
     "uef02.ExportJson": lambda: effect_set("uef02", PICKUP_ACTIONS, [("block", PICKUP_BLOCK_BOX)]),
     "bossdie.ExportJson": lambda: effect_set("bossdie", BOSS_DIE_ACTIONS),
+    "box1_g.ExportJson": lambda: chest("box1_g", DIAMOND_CHEST_ACTIONS),
+    "box3_w.ExportJson": lambda: chest("box3_w", GOLD_CHEST_ACTIONS),
 }
 
 # What the code asks of each armature: (armature, animations, bones, bone -> skins in display order).
@@ -343,6 +371,8 @@ REQUIRED = {
     "uef01.ExportJson": [("uef01", UI_EFFECT_1_ACTION_NAME, [], {})],
     "uef02.ExportJson": [("uef02", [action for action, _ in PICKUP_ACTIONS], ["block"], {})],
     "bossdie.ExportJson": [("bossdie", [action for action, _ in BOSS_DIE_ACTIONS], [], {})],
+    "box1_g.ExportJson": [("box1_g", DIAMOND_CHEST_ACTIONS, [], {})],
+    "box3_w.ExportJson": [("box3_w", GOLD_CHEST_ACTIONS, [], {})],
 }
 
 # Play-once animations: the code waits for their completion.
@@ -360,4 +390,10 @@ MUST_COMPLETE = {
     # Each star effect and the "compact" mark remove themselves when they complete.
     "uef01": ["bigstar", "smallstar", "compact"],
     "bossdie": [action for action, _ in BOSS_DIE_ACTIONS],
+
+
+    # Each star effect removes itself when it completes.
+    "uef01": ["bigstar", "smallstar"],
+    "box1_g": ["box"],
+    "box3_w": ["box", "iconappear"],
 }
