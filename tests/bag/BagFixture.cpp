@@ -5,9 +5,6 @@
 #include "data/GameData.h"
 #include "data/GoodsType.h"
 #include "data/TownDataStartup.h"
-#include "engine/ui/AtlasLabelWidget.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "support/GameCollections.h"
 
 namespace bagtest {
@@ -82,33 +79,10 @@ void BagFixture::tapTab(Backpack* bag, int tab) {
   tapAndSettle(button);
 }
 
-engine::Widget* BagFixture::tagged(engine::Node* root, int tag) {
-  if (root == nullptr) return nullptr;
-  // Below the root only: hung under a tag of its own, the root may carry a button's tag.
-  for (engine::Node* child : root->getChildren()) {
-    auto* button = dynamic_cast<engine::Button*>(child);
-    if (button != nullptr && button->getTag() == tag) return button;
-    if (engine::Widget* found = tagged(child, tag)) return found;
-  }
-  return nullptr;
-}
-
 void BagFixture::tapAndSettle(const engine::Widget* widget) {
   ASSERT_NE(widget, nullptr);
   tapWidget(widget);
   stepSeconds(0.35);
-}
-
-std::string BagFixture::label(engine::Node* root, const std::string& name) {
-  engine::Widget* widget = root ? engine::Widget::findByName(root, name) : nullptr;
-  if (auto* text = dynamic_cast<engine::Text*>(widget)) return text->getString();
-  if (auto* digits = dynamic_cast<engine::AtlasLabelWidget*>(widget)) return digits->getString();
-  return "(no label " + name + ")";
-}
-
-bool BagFixture::shown(engine::Node* root, const std::string& name) {
-  engine::Widget* widget = root ? engine::Widget::findByName(root, name) : nullptr;
-  return widget != nullptr && widget->isVisible();
 }
 
 }  // namespace bagtest

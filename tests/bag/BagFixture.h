@@ -38,12 +38,8 @@ class BagFixture : public fronttest::MenuFixture {
 
   static engine::Node* panel(Backpack* bag) { return bag->getChildByTag(Backpack::PANEL_TAG); }
   engine::Node* dialog(int tag) const { return host()->getChildByTag(tag); }
-  // The first button with that tag below root, or null.
-  static engine::Widget* tagged(engine::Node* root, int tag);
   // A tap in the middle of the widget, then the release animation's time.
   void tapAndSettle(const engine::Widget* widget);
-  static std::string label(engine::Node* root, const std::string& name);
-  static bool shown(engine::Node* root, const std::string& name);
 
   GemMenuLayer* bar_ = nullptr;
 };

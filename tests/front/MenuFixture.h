@@ -13,6 +13,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AtlasLabelWidget.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "front/FrontFixture.h"
 #include "front/common/GameUI.h"
@@ -82,6 +84,29 @@ class MenuFixture : public FrontFixture {
   static std::string shownText(engine::Node* root, const char* labelName) {
     auto* label = dynamic_cast<engine::AtlasLabelWidget*>(engine::Widget::findByName(root, labelName));
     return label ? label->getString() : "(no label)";
+  }
+
+  // The first button with that tag below root, or null. Below the root only: hung under a tag
+  // of its own, the root may carry a button's tag.
+  static engine::Widget* tagged(engine::Node* root, int tag) {
+    if (root == nullptr) return nullptr;
+    for (engine::Node* child : root->getChildren()) {
+      auto* button = dynamic_cast<engine::Button*>(child);
+      if (button != nullptr && button->getTag() == tag) return button;
+      if (engine::Widget* found = tagged(child, tag)) return found;
+    }
+    return nullptr;
+  }
+  // The text of a label of any kind.
+  static std::string label(engine::Node* root, const std::string& name) {
+    engine::Widget* widget = root ? engine::Widget::findByName(root, name) : nullptr;
+    if (auto* text = dynamic_cast<engine::Text*>(widget)) return text->getString();
+    if (auto* digits = dynamic_cast<engine::AtlasLabelWidget*>(widget)) return digits->getString();
+    return "(no label " + name + ")";
+  }
+  static bool shown(engine::Node* root, const std::string& name) {
+    engine::Widget* widget = root ? engine::Widget::findByName(root, name) : nullptr;
+    return widget != nullptr && widget->isVisible();
   }
 
   testsupport::TempDir writable_;
