@@ -19,6 +19,7 @@
 #include "front/menus/HeroMenuLayer.h"
 #include "front/town/HomeCityLayer.h"
 #include "front/worldmap/WorldMapScene.h"
+#include "herowindow/LotteryAward.h"
 
 namespace {
 
@@ -92,11 +93,7 @@ void SystemButtonMenuLayer::released(engine::Widget* button) {
       }
       return;
     case LOTTERY_TAG:
-      if (host && !host->isWindowOpen(MENU_TAG_LOTTERY_AWARD)) {
-        // The draw window comes with its own subsystem; until it is part of the build the
-        // button opens nothing.
-        engine::log("SystemButtonMenuLayer: the prize-draw window is not available in this build");
-      }
+      if (host) host->openWindow(MENU_TAG_LOTTERY_AWARD, [] { return LotteryAward::createLotteryAward(); });
       MenuButtonTouch::playRelease(button);
       return;
     default: {

@@ -16,6 +16,7 @@
 #include "front/common/MenuWidgets.h"
 #include "front/worldmap/WorldMapProgress.h"
 #include "front/worldmap/WorldMapScene.h"
+#include "herowindow/LotteryAward.h"
 
 namespace {
 
@@ -151,9 +152,7 @@ void GameShop::release(engine::Widget* button) {
       break;
     case TAG_PRIZE_DRAW: {
       GameUI* host = GameUI::shareGameUI();
-      if (host != nullptr && !host->isWindowOpen(MENU_TAG_LOTTERY_AWARD)) {
-        engine::logWarning("GameShop: the prize-draw window LotteryAward is not available yet");
-      }
+      if (host != nullptr) host->openWindow(MENU_TAG_LOTTERY_AWARD, [] { return LotteryAward::createLotteryAward(); });
       break;
     }
     case TAG_DIVINE_EQUIPMENT:

@@ -13,6 +13,7 @@
 #include "front/town/HomeCityLayer.h"
 #include "front/town/HomeCityScene.h"
 #include "front/worldmap/WorldMapScene.h"
+#include "herowindow/LotteryAward.h"
 #include "support/AssetsWithout.h"
 
 namespace {
@@ -112,18 +113,19 @@ TEST_F(SystemButtonMenuLayerTest, AShownButtonOfAnotherTagPromptsWhereTheFingerL
   EXPECT_EQ(soundsPlayed(), 1u);
 }
 
-TEST_F(SystemButtonMenuLayerTest, TheDrawButtonSaysTheDrawWindowIsMissingUnlessOneIsOpen) {
+TEST_F(SystemButtonMenuLayerTest, TheDrawButtonOpensTheDrawWindowUnlessOneIsOpen) {
   SystemButtonMenuLayer* bar = revealedBar();
   engine::Widget* draw = barButtonTagged(bar, SystemButtonMenuLayer::LOTTERY_TAG);
   tapWidget(draw);
-  EXPECT_EQ(logs_.count("the prize-draw window is not available"), 1u);
-  EXPECT_FALSE(host()->isWindowOpen(MENU_TAG_LOTTERY_AWARD));
+  auto* opened = dynamic_cast<LotteryAward*>(host()->getChildByTag(MENU_TAG_LOTTERY_AWARD));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->getLocalZOrder(), MENU_TAG_LOTTERY_AWARD);
   EXPECT_EQ(soundsPlayed(), 1u);
 
+  opened->removeFromParent();
   engine::Node* open = engine::Node::create();
   host()->addChild(open, MENU_TAG_LOTTERY_AWARD, MENU_TAG_LOTTERY_AWARD);
   tapWidget(draw);
-  EXPECT_EQ(logs_.count("the prize-draw window is not available"), 1u);
   EXPECT_EQ(host()->getChildByTag(MENU_TAG_LOTTERY_AWARD), open);
   EXPECT_EQ(soundsPlayed(), 2u);
   // The bar stays usable.

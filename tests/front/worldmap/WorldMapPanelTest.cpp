@@ -14,6 +14,7 @@
 #include "front/worldmap/GameShop.h"
 #include "front/worldmap/SelectLevels.h"
 #include "front/worldmap/WorldMapCancel.h"
+#include "herowindow/LotteryAward.h"
 #include "support/AssetsWithout.h"
 
 namespace fronttest {
@@ -104,11 +105,14 @@ TEST_F(WorldMapPanelTest, ArrowsAndTabsWaitWhileTheChapterZooms) {
   EXPECT_EQ(Global::getInstance()->currentSceneID, 2);
 }
 
-TEST_F(WorldMapPanelTest, PrizeDrawButtonSaysTheDrawWindowIsNotThere) {
+TEST_F(WorldMapPanelTest, PrizeDrawButtonOpensTheDrawWindowOnce) {
   WorldMapScene* map = enterPlain();
   tapAndSettle(shopWidget("Button_0"));
-  EXPECT_TRUE(logs_.contains("LotteryAward is not available"));
-  EXPECT_FALSE(map->getHost()->isWindowOpen(MENU_TAG_LOTTERY_AWARD));
+  engine::Node* opened = map->getHost()->getChildByTag(MENU_TAG_LOTTERY_AWARD);
+  ASSERT_NE(dynamic_cast<LotteryAward*>(opened), nullptr);
+  EXPECT_EQ(opened->getLocalZOrder(), MENU_TAG_LOTTERY_AWARD);
+  tapAndSettle(shopWidget("Button_0"));
+  EXPECT_EQ(map->getHost()->getChildByTag(MENU_TAG_LOTTERY_AWARD), opened);
 }
 
 // No release reaches the two hidden buttons; shown, each prompts its text where the finger
