@@ -5,13 +5,13 @@
 #include "front/common/TouchPhaseLog.h"
 
 void MenuButtonTouch::handle(engine::Ref* sender, engine::TouchEventType type,
-                             const std::function<void(engine::Widget*)>& released) {
+                             const std::function<void(engine::Widget*)>& released, float restScale) {
   auto* button = dynamic_cast<engine::Widget*>(sender);
   if (button == nullptr) return;
   logTouchPhase(type);
   switch (type) {
     case engine::TouchEventType::BEGAN:
-      CommonUseAction::buttonBeganAction<engine::Node>(button, nullptr, nullptr, false, REST_SCALE);
+      CommonUseAction::buttonBeganAction<engine::Node>(button, nullptr, nullptr, false, restScale);
       break;
     case engine::TouchEventType::MOVED:
       break;
@@ -20,7 +20,7 @@ void MenuButtonTouch::handle(engine::Ref* sender, engine::TouchEventType type,
       playButtonSound();
       break;
     case engine::TouchEventType::CANCELED:
-      CommonUseAction::buttonCanceledAction<engine::Node>(button, nullptr, nullptr, false, REST_SCALE);
+      CommonUseAction::buttonCanceledAction<engine::Node>(button, nullptr, nullptr, false, restScale);
       break;
   }
 }

@@ -19,8 +19,9 @@ class MenuButtonTouch {
   // The press animation on BEGAN, the cancel animation on CANCELED, nothing more on MOVED; on
   // ENDED `released` runs with the button, then the button sound plays. The phase's debug line
   // is written first while GameData::touchLogOn is set. A sender that is not a widget is
-  // ignored.
-  static void handle(engine::Ref* sender, engine::TouchEventType type, const std::function<void(engine::Widget*)>& released);
+  // ignored. A window whose buttons rest at another scale passes it.
+  static void handle(engine::Ref* sender, engine::TouchEventType type, const std::function<void(engine::Widget*)>& released,
+                     float restScale = REST_SCALE);
 
   static void playButtonSound();
 

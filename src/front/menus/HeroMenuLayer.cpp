@@ -14,6 +14,7 @@
 #include "front/common/MenuButtonTouch.h"
 #include "front/common/MenuLayout.h"
 #include "front/common/TouchPhaseLog.h"
+#include "herowindow/MissionInfo.h"
 
 namespace {
 
@@ -271,7 +272,8 @@ void HeroMenuLayer::openWindow(const SideMenuWindowEntry& entry) {
 engine::Node* HeroMenuLayer::createWindow(const SideMenuWindowEntry& entry) {
   if (entry.window == SIDE_MENU_BACKPACK) return Backpack::createBackpack();
   if (entry.window == SIDE_MENU_GOODS_BLEND) return GoodsBlend::createGoodsBlend();
-  // The hero and mission windows come with their own subsystems; until one is part of
+  if (entry.window == SIDE_MENU_MISSION_INFO) return MissionInfo::createMissionInfo();
+  // The hero window comes with its own subsystem; until it is part of
   // the build its button opens nothing and the menu stays usable.
   engine::log("HeroMenuLayer: the %s is not available in this build", entry.title);
   return nullptr;
@@ -279,7 +281,7 @@ engine::Node* HeroMenuLayer::createWindow(const SideMenuWindowEntry& entry) {
 
 void HeroMenuLayer::setButtonState(int window) {
   // Each window is closed through its own share, getShow and closeWindow operations; of the four
-  // the bag and the crafting window are part of this build.
+  // the bag, the crafting window and the mission window are part of this build.
   if (window == SIDE_MENU_BACKPACK) {
     Backpack* bag = Backpack::shareBackpack();
     if (bag != nullptr && bag->getShow()) bag->closeWindow();
@@ -287,6 +289,10 @@ void HeroMenuLayer::setButtonState(int window) {
   if (window == SIDE_MENU_GOODS_BLEND) {
     GoodsBlend* crafting = GoodsBlend::shareGoodsBlend();
     if (crafting != nullptr && crafting->getShow()) crafting->closeWindow();
+  }
+  if (window == SIDE_MENU_MISSION_INFO) {
+    MissionInfo* missions = MissionInfo::shareMissionInfo();
+    if (missions != nullptr && missions->getShow()) missions->closeWindow();
   }
 }
 

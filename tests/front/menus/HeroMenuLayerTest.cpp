@@ -167,8 +167,11 @@ TEST_F(HeroMenuLayerTest, AWindowButtonWhoseWindowIsMissingFromTheBuildLogsFolds
   HeroMenuLayer* menu = settledMenu();
   tapWidget(unfoldButton(menu));
   for (const SideMenuWindowEntry& entry : SideMenuWindowEntries) {
-    // Built: the bag's and the crafting window's own tests open them.
-    if (entry.window == SIDE_MENU_BACKPACK || entry.window == SIDE_MENU_GOODS_BLEND) continue;
+    // Built: their own tests open them.
+    if (entry.window == SIDE_MENU_BACKPACK || entry.window == SIDE_MENU_GOODS_BLEND ||
+        entry.window == SIDE_MENU_MISSION_INFO) {
+      continue;
+    }
     logs_.clear();
     tapWidget(windowButtonTagged(menu, entry.buttonTag));
     EXPECT_TRUE(logs_.contains(std::string("the ") + entry.title + " is not available")) << entry.title;
