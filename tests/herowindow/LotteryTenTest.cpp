@@ -177,6 +177,15 @@ TEST_F(LotteryTenTest, DrawingAgainChargesKeepsTheShadeAndRevealsNewResultsAtOnc
   EXPECT_EQ(gemsHeld(9004), 6 + 10);
 }
 
+TEST_F(LotteryTenTest, TheTenDrawWindowKeepsTapsFromTheDrawWindowBeneath) {
+  LotteryTen* ten = buyTen(LOTTERY_KIND_DIAMOND, ALL_COMMON);
+  stepUntil([&] { return ended(ten); });
+  award_->setTouchEvent(true);
+  engine::Node* awardTree = layoutOf(award_, LotteryAward::LAYOUT_TAG);
+  tapTag(awardTree, LotteryAward::TAB_1_TAG);
+  EXPECT_TRUE(shown(awardTree, "Panel_1"));
+}
+
 TEST_F(LotteryTenTest, ClosingTheEndedWindowReopensTheDrawWindow) {
   LotteryTen* ten = buyTen(LOTTERY_KIND_GOLD, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   stepUntil([&] { return ended(ten); });

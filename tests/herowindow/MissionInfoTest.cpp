@@ -11,8 +11,10 @@
 #include "data/Global.h"
 #include "data/Mission.h"
 #include "data/Property.h"
+#include "engine/scene/Director.h"
 #include "engine/validate/AssetValidator.h"
 #include "front/menus/HeroMenuLayer.h"
+#include "front/worldmap/WorldMapScene.h"
 #include "herowindow/DrawsFixture.h"
 
 namespace drawstest {
@@ -175,6 +177,16 @@ TEST_F(MissionInfoTest, AShownMissionOutsideTheListGivesAnEmptyWindowWithNoClaim
   tapTag(tree(window), MissionInfo::CLOSE_TAG);
   stepSeconds(0.3);
   EXPECT_FALSE(host()->isWindowOpen(MENU_TAG_MISSION_INFO));
+}
+
+TEST_F(MissionInfoTest, TheGoButtonLeavesForTheWorldMapAndTheWindowGoesWithTheScene) {
+  MissionInfo* window = openMissions();
+  tapTag(tree(window), MissionInfo::GO_TAG);
+  stepSeconds(1.0);
+  EXPECT_NE(dynamic_cast<WorldMapScene*>(director().getRunningScene()), nullptr);
+  stepSeconds(1.0);
+  drainPool();
+  EXPECT_EQ(MissionInfo::shareMissionInfo(), nullptr);
 }
 
 TEST_F(MissionInfoTest, TheSideMenuOpensTheMissionWindowAndClosesItForTheNextWindow) {
