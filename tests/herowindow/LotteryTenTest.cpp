@@ -118,6 +118,19 @@ TEST_F(LotteryTenTest, ARareFirstSlotGlowsOpensItsPopUpAfterTwoTenthsAndWaitsFor
   EXPECT_EQ(gemsHeld(), 10);
 }
 
+TEST_F(LotteryTenTest, ARareSlotAfterACommonOneOpensItsPopUpTwoTenthsAfterItsGlowStarts) {
+  LotteryTen* ten = buyTen(LOTTERY_KIND_DIAMOND, {1, 3, 1, 1, 1, 1, 1, 1, 1, 1});
+  // The glow and its wait start from the end of slot 0's box, inside the armature's handler; the
+  // wait may count from that frame or from the next one.
+  stepUntil([&] { return effect(ten, 1) != nullptr; });
+  EXPECT_EQ(ten->getRevealStep(), LOTTERY_REVEAL_RARE);
+  EXPECT_EQ(gemsHeld(), 1);
+  const int frames = stepUntil([&] { return popUp() != nullptr; }, 30);
+  EXPECT_GE(frames, 11);
+  EXPECT_LE(frames, 13);
+  EXPECT_EQ(gemsHeld(), 2);
+}
+
 TEST_F(LotteryTenTest, ASkipShowsTheRestAtOneFifteenthOfASecondAndReachesTheEnd) {
   LotteryTen* ten = buyTen(LOTTERY_KIND_GOLD, {0, 0, 1, 1, 2, 2, 0, 1, 2, 0});
   stepUntil([&] { return ten->getRevealStep() == LOTTERY_REVEAL_BOX; });
