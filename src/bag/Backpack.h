@@ -54,9 +54,9 @@ class Backpack : public engine::Layer {
   static constexpr const char* GEM_PANEL_FILE = "u16_1.json";
   static constexpr const char* INTENSIFY_FILE = "u15_1.json";
   static constexpr const char* EFFECT_ARMATURE_FILE = "uef01.ExportJson";
-  static constexpr const char* EFFECT_ARMATURE = "uef01";
-  static constexpr const char* BIG_STAR_EFFECT = "bigstar";
-  static constexpr const char* SMALL_STAR_EFFECT = "smallstar";
+  // The star marks' indexes among the effect service's marks.
+  static constexpr int BIG_STAR_EFFECT_INDEX = 0;
+  static constexpr int SMALL_STAR_EFFECT_INDEX = 1;
   static constexpr const char* GRID_LIST = "ListView_0";
   static constexpr const char* LEVEL_REQUIREMENT_FORMAT = "需求主角等级:%d";
 
@@ -230,7 +230,7 @@ class Backpack : public engine::Layer {
   void fillStatLines(engine::Node* panel, const std::array<int, 12>& values, const std::string& description);
   void sell(engine::Widget* button);
   void raise();
-  void playStarEffect(engine::Node* dialog, const char* starName, const char* animation, float yOffset);
+  void playStarEffect(engine::Node* dialog, const char* starName, int effectIndex, float yOffset);
 
   int currentTab = BACKPACK_TAB_ALL;
   int selectedIndex = -1;

@@ -5,10 +5,10 @@
 #include "bag/Backpack.h"
 #include "bag/SellDialog.h"
 #include "bag/WidgetText.h"
+#include "battle/effects/UIEffect.h"
 #include "data/Equip.h"
 #include "data/GameData.h"
 #include "data/StatMath.h"
-#include "engine/armature/Armature.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "front/common/CommonUseAction.h"
@@ -98,30 +98,27 @@ void Backpack::updateIntensifyButton(bool withEffect) {
 
   if (withEffect) {
     if (level <= 4) {
-      playStarEffect(dialog, SMALL_STARS[static_cast<size_t>(level)], SMALL_STAR_EFFECT, SMALL_STAR_DROP);
+      playStarEffect(dialog, SMALL_STARS[static_cast<size_t>(level)], SMALL_STAR_EFFECT_INDEX, SMALL_STAR_DROP);
     } else if (level == 5) {
-      playStarEffect(dialog, BIG_STAR, BIG_STAR_EFFECT, BIG_STAR_DROP);
-      playStarEffect(dialog, SMALL_STARS[0], SMALL_STAR_EFFECT, SMALL_STAR_DROP);
+      playStarEffect(dialog, BIG_STAR, BIG_STAR_EFFECT_INDEX, BIG_STAR_DROP);
+      playStarEffect(dialog, SMALL_STARS[0], SMALL_STAR_EFFECT_INDEX, SMALL_STAR_DROP);
     } else {
-      playStarEffect(dialog, SMALL_STARS[static_cast<size_t>(level - 5)], SMALL_STAR_EFFECT, SMALL_STAR_DROP);
+      playStarEffect(dialog, SMALL_STARS[static_cast<size_t>(level - 5)], SMALL_STAR_EFFECT_INDEX, SMALL_STAR_DROP);
     }
   }
   updateEquipLv(dialog);
   updateEquipIntensifyAttribute(dialog);
 }
 
-void Backpack::playStarEffect(engine::Node* dialog, const char* starName, const char* animation, float yOffset) {
+void Backpack::playStarEffect(engine::Node* dialog, const char* starName, int effectIndex, float yOffset) {
   engine::Widget* star = MenuWidgets::find(dialog, starName);
   if (star == nullptr) return;
-  engine::Armature* effect = engine::Armature::create(EFFECT_ARMATURE);
+  // A star mark removes itself once it has played.
+  UIEffect* effect = UIEffect::createUIEffect(UIEffect::TYPE_MARK, effectIndex);
   if (effect == nullptr) return;
   const engine::Size win = engine::Director::getInstance().getWinSize();
   const engine::Vec2 at = star->getPosition();
   effect->setPosition((at.x - win.width / 2) / 2 + win.width / 2, 2 * (at.y - win.height / 2) - yOffset);
-  effect->getAnimation()->setMovementEventCallFunc([](engine::Armature* armature, engine::MovementEventType type, const std::string&) {
-    if (type == engine::MovementEventType::COMPLETE) armature->removeFromParent();
-  });
-  effect->getAnimation()->play(animation);
   dialog->addChild(effect);
 }
 

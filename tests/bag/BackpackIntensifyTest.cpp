@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "bag/BagFixture.h"
+#include "battle/effects/UIEffect.h"
 #include "data/Equip.h"
 #include "data/GameData.h"
 #include "engine/armature/Armature.h"
@@ -53,14 +54,14 @@ class BackpackIntensifyTest : public BagFixture {
   std::vector<std::string> effects() const {
     std::vector<std::string> names;
     for (engine::Node* child : intensify()->getChildren()) {
-      if (auto* effect = dynamic_cast<engine::Armature*>(child)) names.push_back(effect->getAnimation()->getCurrentMovementID());
+      if (auto* effect = dynamic_cast<UIEffect*>(child)) names.push_back(effect->getArmature()->getAnimation()->getCurrentMovementID());
     }
     return names;
   }
   engine::Armature* effectAt(const engine::Vec2& place) const {
     for (engine::Node* child : intensify()->getChildren()) {
-      auto* effect = dynamic_cast<engine::Armature*>(child);
-      if (effect && effect->getPosition().distance(place) < 0.01f) return effect;
+      auto* effect = dynamic_cast<UIEffect*>(child);
+      if (effect && effect->getPosition().distance(place) < 0.01f) return effect->getArmature();
     }
     return nullptr;
   }
@@ -150,7 +151,7 @@ TEST_F(BackpackIntensifyTest, TheFirstRaiseLightsTheSecondSmallStar) {
   openDialogOn(10001);
   EXPECT_TRUE(effects().empty());
   pressRaise();
-  EXPECT_EQ(effects(), (std::vector<std::string>{Backpack::SMALL_STAR_EFFECT}));
+  EXPECT_EQ(effects(), (std::vector<std::string>{UIEffect::MARK_ANIMATIONS[Backpack::SMALL_STAR_EFFECT_INDEX]}));
   EXPECT_NE(effectAt(effectPlace("image_8", 2)), nullptr);
   EXPECT_TRUE(shown(intensify(), "image_3"));
   EXPECT_TRUE(shown(intensify(), "image_8"));
@@ -172,8 +173,8 @@ TEST_F(BackpackIntensifyTest, TheRaiseToLevelFiveLightsTheBigStarAndRestartsTheS
   engine::Armature* small = effectAt(effectPlace("image_3", 2));
   ASSERT_NE(big, nullptr);
   ASSERT_NE(small, nullptr);
-  EXPECT_EQ(big->getAnimation()->getCurrentMovementID(), Backpack::BIG_STAR_EFFECT);
-  EXPECT_EQ(small->getAnimation()->getCurrentMovementID(), Backpack::SMALL_STAR_EFFECT);
+  EXPECT_EQ(big->getAnimation()->getCurrentMovementID(), UIEffect::MARK_ANIMATIONS[Backpack::BIG_STAR_EFFECT_INDEX]);
+  EXPECT_EQ(small->getAnimation()->getCurrentMovementID(), UIEffect::MARK_ANIMATIONS[Backpack::SMALL_STAR_EFFECT_INDEX]);
   EXPECT_TRUE(shown(intensify(), "image_12"));
   EXPECT_TRUE(shown(intensify(), "image_3"));
   EXPECT_FALSE(shown(intensify(), "image_8"));

@@ -9,6 +9,7 @@
 #include "bag/Backpack.h"
 #include "bag/GoodsGrid.h"
 #include "bag/SellDialog.h"
+#include "battle/effects/UIEffect.h"
 #include "data/ChipLoad.h"
 #include "data/EquipLoad.h"
 #include "data/GemLoad.h"
@@ -93,8 +94,8 @@ TEST(BagAssetNames, EveryNameTheBagUsesIsInTheContent) {
   requireLabels(validator, Backpack::INTENSIFY_FILE, 0, 2 * Backpack::PREVIEW_PAIRS - 1);
   requireStars(validator, Backpack::INTENSIFY_FILE);
 
-  validator.requireAnimation(Backpack::EFFECT_ARMATURE_FILE, Backpack::EFFECT_ARMATURE, Backpack::BIG_STAR_EFFECT);
-  validator.requireAnimation(Backpack::EFFECT_ARMATURE_FILE, Backpack::EFFECT_ARMATURE, Backpack::SMALL_STAR_EFFECT);
+  validator.requireAnimation(Backpack::EFFECT_ARMATURE_FILE, "uef01", UIEffect::MARK_ANIMATIONS[Backpack::BIG_STAR_EFFECT_INDEX]);
+  validator.requireAnimation(Backpack::EFFECT_ARMATURE_FILE, "uef01", UIEffect::MARK_ANIMATIONS[Backpack::SMALL_STAR_EFFECT_INDEX]);
   validator.requireFile(GoodsGrid::COUNT_FONT);
   validator.requireFile("u0202.png");
   validator.requireFile(GoodsGrid::HIGHLIGHT_PICTURE);
