@@ -397,3 +397,13 @@ MUST_COMPLETE = {
     "box1_g": ["box"],
     "box3_w": ["box", "iconappear"],
 }
+
+
+def _add_combat():
+    from . import combat
+    ARMATURE_FILES.update(combat.armature_files())
+    REQUIRED.update(combat.required())
+    MUST_COMPLETE.update(combat.must_complete())
+
+
+_add_combat()

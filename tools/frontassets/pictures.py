@@ -3,7 +3,7 @@
 import json
 import os
 
-from . import blendscreens, images, scenery
+from . import blendscreens, combat, images, scenery
 
 # The committed tables, which name the goods icons.
 DATA_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "data")
@@ -53,6 +53,7 @@ def register():
     images.need("player_ok_button.png", 140, 60)
     images.need("player_cancel_button.png", 140, 60)
     scenery.register()
+    combat.register_pictures(images)
 
 
 def _table(name):

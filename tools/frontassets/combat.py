@@ -1,0 +1,123 @@
+"""Armatures of the monsters and of the combat effects, and the monsters' HP bar pictures.
+
+A monster's boxes are [x, y, w, h] with the origin at its feet, facing right; an effect's are
+centred on its origin.
+"""
+
+import json
+import os
+
+from .armatures import animation, armature, bone, export
+
+DATA_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "data")
+
+ENEMY_ACTION_NAME = ["stand", "move", "attack", "normal", "stay", "blast", "highblast", "pursuit",
+                     "flydown", "landing", "die", "bullet"]
+ATTACK_RECT_NAME = ["attack_rect", "attack_rect2"]
+# Knock-back events by reaction animation: the number of steps of its table.
+KNOCKBACK_STEPS = {"normal": ("normaloffsetxy", 6), "blast": ("blastoffsetxy", 11),
+                   "highblast": ("highblastoffsetxy", 13), "pursuit": ("pursuitoffsetxy", 8)}
+# Frame counts. Every animation plays once: the monster replays stand, move, attack and bullet
+# itself and counts their completions, and the reactions' ends move its states on.
+ENEMY_FRAMES = {"stand": 40, "move": 36, "attack": 40, "normal": 24, "stay": 24, "blast": 44,
+                "highblast": 52, "pursuit": 34, "flydown": 6, "landing": 12, "die": 40, "bullet": 40}
+ENEMY_BONES = ["block", "ignore", "hit", "body"]
+# The HP bar: the frame and the bar that fills it.
+HP_BAR_FRAME = "enemyhp2.png"
+HP_BAR = "enemyhp1.png"
+HP_BAR_SIZE = (48, 6)
+
+
+def monster_armature_names():
+    with open(os.path.join(DATA_DIR, "enemy.json"), encoding="utf-8") as source:
+        return sorted({row["jason"] for row in json.load(source)})
+
+
+def knockback_events(action):
+    if action not in KNOCKBACK_STEPS:
+        return []
+    prefix, steps = KNOCKBACK_STEPS[action]
+    return ["%s%d" % (prefix, i) for i in range(steps)]
+
+
+def monster(name, size):
+    width, height = size
+    body = (-width // 2, 0, width, height)
+    reach = (0, height // 4, width, height // 2)
+    bones = [bone("block", body), bone("ignore", (body[0] - 4, 0, width + 8, height + 4)),
+             bone("hit", reach), bone("body", body, ["%s_body.png" % name])]
+    animations = []
+    for action in ENEMY_ACTION_NAME:
+        frames = ENEMY_FRAMES[action]
+        events = [(2 + 2 * i, event) for i, event in enumerate(knockback_events(action))]
+        boxes = None
+        if action in ("attack", "bullet"):
+            # The reach shows only while the strike lands.
+            events = [(frames // 2, ATTACK_RECT_NAME[0]), (frames // 2 + 6, ATTACK_RECT_NAME[1])]
+            boxes = {"hit": [(0, 0, 0, 0, 0), (frames // 2 - 2,) + reach, (frames // 2 + 10, 0, 0, 0, 0)]}
+        elif action == "die":
+            boxes = {"body": [(0,) + body, (frames - 10, body[0] + width // 4, 0, width // 2, height // 2)]}
+        animations.append(animation(action, frames, False, 2, events, boxes))
+    return export(armature(name, bones, animations))
+
+
+def _monster_size(index):
+    return (40 + 4 * (index % 5), 36 + 6 * (index % 4))
+
+
+# ---------------------------------------------------------------- combat effects
+
+EFFECT_ACTION_NAME = {
+    "ef01": ["normal", "critical", "normal2", "critical2"],
+    "ef02": ["circle"],
+    "ef03": ["ef03", "ef03_2"],
+    "ef04": ["horizontal", "vertical", "central"],
+    "ef05": ["ef05"],
+}
+EFFECT_FRAMES = {"ef01": 18, "ef02": 20, "ef03": 30, "ef04": 40, "ef05": 60}
+# ef04's speed lines and ef05's transformation light repeat; the others play once and remove
+# themselves at their end.
+EFFECT_LOOPS = {"ef04", "ef05"}
+EFFECT_BOX = {"ef01": (-20, -20, 40, 40), "ef02": (-24, -24, 48, 48), "ef03": (-40, -40, 80, 80),
+              "ef04": (-400, -240, 800, 480), "ef05": (-400, -240, 800, 480)}
+
+
+def effect(name):
+    box = EFFECT_BOX[name]
+    grown = (box[0] * 3 // 2, box[1] * 3 // 2, box[2] * 3 // 2, box[3] * 3 // 2)
+    frames = EFFECT_FRAMES[name]
+    animations = [animation(action, frames, name in EFFECT_LOOPS, 0,
+                            boxes={"spark": [(0,) + box, (frames // 2,) + grown]})
+                  for action in EFFECT_ACTION_NAME[name]]
+    return export(armature(name, [bone("spark", box, ["%s_spark.png" % name])], animations))
+
+
+def armature_files():
+    files = {}
+    for index, name in enumerate(monster_armature_names()):
+        files[name + ".ExportJson"] = (lambda n=name, s=_monster_size(index): monster(n, s))
+    for name in EFFECT_ACTION_NAME:
+        files[name + ".ExportJson"] = (lambda n=name: effect(n))
+    return files
+
+
+def required():
+    entries = {}
+    for name in monster_armature_names():
+        entries[name + ".ExportJson"] = [(name, ENEMY_ACTION_NAME, ENEMY_BONES, {})]
+    for name, actions in EFFECT_ACTION_NAME.items():
+        entries[name + ".ExportJson"] = [(name, actions, [], {})]
+    return entries
+
+
+def must_complete():
+    played_once = {name: list(ENEMY_ACTION_NAME) for name in monster_armature_names()}
+    for name, actions in EFFECT_ACTION_NAME.items():
+        if name not in EFFECT_LOOPS:
+            played_once[name] = list(actions)
+    return played_once
+
+
+def register_pictures(images):
+    images.need(HP_BAR_FRAME, HP_BAR_SIZE[0] + 2, HP_BAR_SIZE[1] + 2, "frame")
+    images.need(HP_BAR, HP_BAR_SIZE[0], HP_BAR_SIZE[1], colour=(200, 40, 40))
