@@ -92,6 +92,17 @@ engine::Vec2 GameMap::getLogicPropertyPosition(int k) const {
   return none;
 }
 
+engine::Size GameMap::getMapSizeInPixels() const {
+  const engine::Size tiles = getMapSize();
+  const engine::Size tile = getTileSize();
+  return engine::Size(tiles.width * tile.width, tiles.height * tile.height);
+}
+
+uint32_t GameMap::getBlockTileId(int column, int row) const {
+  const engine::TMXLayer* block = getBlockLayer();
+  return block != nullptr ? block->getTileGIDAt(column, row) : 0;
+}
+
 engine::Vec2 GameMap::tileCoordForPosition(const engine::Vec2& position) const {
   const engine::Size tile = getTileSize();
   const float mapHeight = getMapSize().height * tile.height;

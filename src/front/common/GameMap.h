@@ -8,6 +8,7 @@
 // Map positions are points of the unscaled map with y growing upward from its bottom edge; tile
 // coordinates count columns from the left and rows from the top, as in TMX.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/RefPtr.h"
@@ -53,6 +54,11 @@ class GameMap : public engine::TMXTiledMap {
   // Map position of the left end of a tile's top edge, where something standing on it rests.
   engine::Vec2 positionForTileCoord(const engine::Vec2& tile) const;
 
+  // The map's size in pixels: its size in tiles times the tile size.
+  engine::Size getMapSizeInPixels() const;
+  // Tile id of the block layer at a tile coordinate (column, row from the top); 0 outside the
+  // map or without a block layer, so every map test of the fighters can probe past the edges.
+  uint32_t getBlockTileId(int column, int row) const;
   // Null when the map has no layer of that name (never for the block layer of a built map).
   virtual engine::TMXLayer* getBaseLayer() const { return baseLayer_.get(); }
   virtual engine::TMXLayer* getLadderLayer() const { return ladderLayer_.get(); }

@@ -1,0 +1,253 @@
+#pragma once
+// One ordinary monster of a battle room: its armature, level-scaled statistics, a state machine
+// whose state number is the index of the animation that plays, the HP bar, the red hit flash,
+// pause, its boxes, its death with the drops, and its fighting side: the reaction to a hero's
+// hit, the knock-back steps its reaction animations drive, the fall and landing that end every
+// launch, and its own strikes on the two heroes. The battle world makes, places, pauses and
+// drops monsters; the hero attack objects turn them, read their boxes and hit them.
+//
+// Positions are map pixels with y upward, the point under the monster's feet. Times are
+// getCurrentTime() milliseconds.
+
+#include <array>
+#include <string>
+
+#include "data/Drop.h"
+#include "data/EnemyProperty.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Color.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Size.h"
+#include "engine/scene/Node.h"
+#include "enemy/EnemyLinks.h"
+
+// Index of enemyActionName: the animation each state plays.
+enum EnemyState {
+  esStand = 0,
+  esMove = 1,
+  esAttack = 2,
+  esNormal = 3,
+  esStay = 4,
+  esBlast = 5,
+  esHighblast = 6,
+  esPursuit = 7,
+  esFlydown = 8,
+  esLanding = 9,
+  esDie = 10,
+  esBullet = 11,
+};
+
+// The hero hits a monster receives, each the state of its reaction.
+enum EnemyHitKind {
+  ht_normal = 3,
+  ht_stay = 4,
+  ht_blast = 5,
+  ht_highblast = 6,
+  ht_pursuit = 7,
+};
+
+enum EnemyKind { ekEagle, ekMushroom, ekSnail, ekSlime, ekPig, ekBat, ekCactus, ekBee, ekMouse, ekScorpion };
+
+enum EnemyAiMode { eamWander = 1, eamHunt = 2 };
+using EnemyAiPhase = int;
+
+// Result of the knock-back test: free, the top of the map reached (only the x move applies), a
+// side reached (only the y move applies).
+enum CollisionResult { crFree = 0, crTop = 1, crSide = 2 };
+
+struct KnockbackStep {
+  float x;
+  float y;
+};
+inline constexpr std::array<KnockbackStep, 6> enemyKnockbackNormal = {{{14, 0}, {28, 0}, {13, 0}, {3, 0}, {1, 0}, {0, 0}}};
+inline constexpr std::array<KnockbackStep, 11> enemyKnockbackBlast = {
+    {{20, 14}, {88, 50}, {67, 33}, {40, 9}, {30, 3}, {20, 0}, {15, -4}, {10, -8}, {8, -14}, {5, -28}, {3, -50}}};
+inline constexpr std::array<KnockbackStep, 13> enemyKnockbackHighblast = {{{14, 35},
+                                                                            {12, 51},
+                                                                            {10, 112},
+                                                                            {8, 83},
+                                                                            {7, 32},
+                                                                            {3, 12},
+                                                                            {2, 5},
+                                                                            {2, 3},
+                                                                            {2, 2},
+                                                                            {1, -1},
+                                                                            {1, -3},
+                                                                            {1, -7},
+                                                                            {1, -13}}};
+inline constexpr std::array<KnockbackStep, 8> enemyKnockbackPursuit = {
+    {{14, 30}, {12, 44}, {10, 14}, {8, 12}, {7, 5}, {3, 1}, {2, 0}, {2, 0}}};
+
+class Enemy : public engine::Node {
+ public:
+  // The knock-back events of the reactions are these followed by their step, "normaloffsetxy0"..
+  static constexpr const char* NORMAL_OFFSET_EVENT = "normaloffsetxy";
+  static constexpr const char* BLAST_OFFSET_EVENT = "blastoffsetxy";
+  static constexpr const char* HIGHBLAST_OFFSET_EVENT = "highblastoffsetxy";
+  static constexpr const char* PURSUIT_OFFSET_EVENT = "pursuitoffsetxy";
+  static constexpr int HP_BAR_FRAME_TAG = 1515;
+  static constexpr int HP_BAR_TAG = 1516;
+  static constexpr const char* HP_BAR_FRAME_PICTURE = "enemyhp2.png";
+  static constexpr const char* HP_BAR_PICTURE = "enemyhp1.png";
+  static constexpr float HP_BAR_RISE = 10;
+  static constexpr int HP_BAR_SHOW_MS = 299;
+  static constexpr int BLOW_PHASE_MS = 300;
+  static constexpr engine::Color3B BLOW_RED = {255, 150, 150};
+  // Green and blue climb back to white by 105 / 18 per frame.
+  static constexpr int BLOW_RISE_STEP = 105 / 18;
+  static constexpr int COIN_COUNT = 4;
+  static constexpr float PUSH_SPEED = 1800;
+  static constexpr engine::Vec2 enemyGravity = {0, -600};
+  // The fall velocity is held within these before gravity is added, px/s.
+  struct FallClamp {
+    float maxX;
+    float minY;
+    float maxY;
+  };
+  static constexpr FallClamp enemyFallClamp = {60, -600, 120};
+  // The landing search: rows above the tile reached, and how far below it ground still catches.
+  static constexpr int LANDING_SEARCH_UP = 9;
+  static constexpr int LANDING_CATCH_BELOW = 3;
+  // Share of the attack a strike deals: [0] in every state but esAttack, [1] in esAttack.
+  static constexpr std::array<float, 2> enemyActionFactor = {0.2f, 1.0f};
+  static constexpr int LOCK_MODE_FALL = 1;
+  static constexpr int LOCK_MODE_FLYER = 3;
+
+  // Null (logged) when the id has no row in "enemy.json" or its armature is not loaded.
+  static Enemy* createEnemy(int id, int level);
+  ~Enemy() override;
+
+  // The links of every monster of the run; see EnemyLinks.
+  static void setLinks(EnemyLinks links);
+  static const EnemyLinks& links();
+
+  // Kind 0..9 and grade 1..3 of an id; whether it flies.
+  static int kindOf(int id) { return id % 10; }
+  static int gradeOf(int id) { return id / 10 + 1; }
+  static bool isFlyer(int id);
+  // "创建小怪" + the kind's name + "LV" + the grade; empty outside 0..29.
+  static std::string creationText(int id);
+
+  // State machine.
+  void updateState(int state);
+  void updateAnimation(int state);
+  void updateDirection(int newDirection);
+  void updateArmatureDirection();
+
+  // A landed hero hit of an EnemyHitKind with its damage.
+  void hitSetState(int kind, int damage);
+  // The push of a normal hit: away from the lead hero, and the switch to hunting.
+  void attackHitMove(const engine::Vec2& pushVelocity, float frameTime);
+  // One knock-back step of the reaction animations.
+  void normalOffset(int step);
+  void blastOffset(int step);
+  void highblastOffset(int step);
+  void pursuitOffset(int step);
+  // The frame event's step when it names one of the list; false when it names none.
+  bool normalOffsetLogic(const std::string& event);
+  bool blastOffsetLogic(const std::string& event);
+  bool highblastOffsetLogic(const std::string& event);
+  bool pursuitOffsetLogic(const std::string& event);
+  CollisionResult highblastCollisionDetection(const engine::Size& mapSize, const engine::Vec2& position) const;
+  // One frame of a fall on a map of mapSize pixels.
+  void flydown(const engine::Size& mapSize, float frameTime);
+  // Whether a block-layer tile counts as solid for the fall (mode 1) or the flyers (mode 3).
+  static bool checkLock(uint32_t tileId, int mode);
+  // One attack frame against the lead hero or the partner.
+  void atkHeroLogic(const std::string& event);
+  void atkPartnerLogic(const std::string& event);
+  float getEnemyActionFactor() const;
+
+  bool getDead() const { return isDead; }
+  void setDead(bool dead) { isDead = dead; }
+  // Counted: each pause needs its resume, and a resume with none pending does nothing.
+  void setPause();
+  void setResume();
+  bool getPause() const { return pauseCount > 0; }
+
+  // Boxes in map pixels at a position, mirrored by the facing; empty for a missing bone.
+  engine::Rect getBlockCollision(const engine::Vec2& position) const;
+  engine::Rect getCenterHalfBlockCollision(const engine::Vec2& position) const;
+  engine::Rect getIgnoreCollision(const engine::Vec2& position) const;
+  engine::Rect getHitCollision(const std::string& bone, const engine::Vec2& position) const;
+
+  void showHpBarInit();
+  void setShowHpBar(bool show);
+  void updateShowHpBar();
+  void updateHpBar();
+  // Percent of the bar: current HP × 100 / maximum HP, 0 for a maximum of 0.
+  float hpPercent() const;
+
+  void initEnemyBlowColor();
+  void updateEnemyBlowColor();
+  void updateEnemyBlowColor(long now);
+
+  void initEnemyDrop(int dropId);
+  void dropGoods();
+
+  void update(float dt) override;
+  void animationEvent(engine::Armature* source, engine::MovementEventType type, const std::string& name);
+  void onFrameEvent(engine::Bone* bone, const std::string& event, int originFrame, int currentFrame);
+
+  // What the AI of the modes reads and sets.
+  EnemyProperty* getEnemyProperty() const { return enemyProperty; }
+  Drop* getEnemyDrop() const { return enemyDrop.get(); }
+  engine::Armature* getArmature() const { return armature; }
+  int getEnemyID() const { return enemyID; }
+  int getDirection() const { return direction; }
+  int getCurrentState() const { return currentState; }
+  bool isAirborne() const;
+  float moveSpeed = 0;                 // px/s
+  engine::Vec2 nextPosition;           // the step's target before the map test accepts it
+  engine::Vec2 velocity;               // fall velocity, px/s; never reset
+  int loopCount = 0;
+  int loopTarget = 0;
+  EnemyAiPhase aiPhase = 0;
+  int aiMode = eamWander;
+  bool isApproaching = false;
+  bool attackOnArrival = false;
+  bool waitOnArrival = false;
+  bool isCharging = false;
+  float huntTime = 0;  // s
+  float attackLoops = 0;
+  int attackRepeat = 0;
+  int stopDistanceX = 0;  // px
+  int stopDistanceY = 0;  // px
+  float verticalSpeed = 0;  // px/s
+  bool isBounced = false;
+  bool isRunning = false;
+  bool getShowHpBar() const { return isShowHpBar; }
+  bool getBlowColorRunning() const { return isBlowColor; }
+  engine::Color3B getBlowColor() const { return blowColor; }
+
+ private:
+  Enemy() = default;
+  bool enemyInit(int id, int level);
+  void enemyExtraInit(int id, int level);
+  engine::Rect boneBox(const std::string& bone) const;
+  CollisionResult applyKnockback(const KnockbackStep& step);
+  void attackHero(int which, const std::string& event);
+  void tint(const engine::Color3B& color);
+  // The tile column's ground for a fall at `next`: the row to land on, or -1 to fall on.
+  int landingRow(const engine::Vec2& tile) const;
+
+  EnemyProperty* enemyProperty = nullptr;  // owned
+  engine::RefPtr<Drop> enemyDrop;          // null when the drop id names no drop
+  engine::Armature* armature = nullptr;    // first child
+  bool isDead = false;
+  int enemyID = 0;
+  int direction = 0;  // 0 left (mirrored), 1 right
+  int currentState = esStand;
+  int pauseCount = 0;
+  // A hunter of grade 3 decides on its first update, once the battle world has placed it.
+  bool firstDecisionPending = false;
+  // A fatal hit landed while paused: the launch waits for the resume.
+  bool launchOnResume = false;
+  bool isShowHpBar = false;
+  int hpBarShowTime = 0;
+  bool isColorRising = false;
+  engine::Color3B blowColor = {255, 255, 255};
+  int blowFlashCount = 0;
+  bool isBlowColor = false;
+  int blowColorStartTime = 0;
+};

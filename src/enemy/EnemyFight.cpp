@@ -1,0 +1,303 @@
+// The fighting side of Enemy: hit reactions, knock-back, the fall and landing, and the
+// monster's strikes on the heroes.
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Global.h"
+#include "data/Property.h"
+#include "data/SharedConstants.h"
+#include "data/SharedHelpers.h"
+#include "enemy/Enemy.h"
+#include "engine/platform/Log.h"
+#include "front/common/GameMap.h"
+
+namespace {
+
+template <size_t N>
+std::array<std::string, N> eventNames(const char* prefix) {
+  std::array<std::string, N> names;
+  for (size_t i = 0; i < N; ++i) names[i] = prefix + std::to_string(i);
+  return names;
+}
+
+const auto normalOffsetNames = eventNames<enemyKnockbackNormal.size()>(Enemy::NORMAL_OFFSET_EVENT);
+const auto blastOffsetNames = eventNames<enemyKnockbackBlast.size()>(Enemy::BLAST_OFFSET_EVENT);
+const auto highblastOffsetNames = eventNames<enemyKnockbackHighblast.size()>(Enemy::HIGHBLAST_OFFSET_EVENT);
+const auto pursuitOffsetNames = eventNames<enemyKnockbackPursuit.size()>(Enemy::PURSUIT_OFFSET_EVENT);
+
+// The step an event names exactly, or -1.
+template <size_t N>
+int stepOfEvent(const std::array<std::string, N>& names, const std::string& event) {
+  const auto found = std::find(names.begin(), names.end(), event);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+template <size_t N>
+bool inTable(const std::array<KnockbackStep, N>& table, int step) {
+  return step >= 0 && static_cast<size_t>(step) < table.size();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the hit
+
+void Enemy::hitSetState(int kind, int damage) {
+  if (currentState == esDie) return;
+  damage = std::max(damage, 0);
+  initEnemyBlowColor();
+  const EnemyLinks& world = links();
+  if (enemyProperty->getCurrentHp() > 0) {
+    if (damage != 0) setShowHpBar(true);
+    enemyProperty->subHp(damage);
+    if (world.appendDigitalEffect) world.appendDigitalEffect(0, damage, direction, getBlockCollision(getPosition()), getPosition());
+    if (world.updateTotalCombo) world.updateTotalCombo();
+  }
+  const bool dying = enemyProperty->getCurrentHp() < 1;
+  const int type = enemyProperty->getType();
+  int reaction = -1;
+  switch (kind) {
+    case ht_normal:
+      if (type != 0 && type != 1) break;
+      if (dying) {
+        reaction = esBlast;
+      } else if (isAirborne()) {
+        reaction = esStay;
+      } else if (currentState == esBlast) {
+        engine::log("不中断动作");
+      } else {
+        attackHitMove(engine::Vec2(direction == 0 ? PUSH_SPEED : -PUSH_SPEED, 0), Global::getInstance()->frameDelta);
+        reaction = esNormal;
+      }
+      break;
+    case ht_stay:
+    case ht_pursuit:
+      if (dying) {
+        reaction = esBlast;
+      } else if (currentState == esBlast) {
+        engine::log("不中断动作");
+      } else {
+        reaction = kind == ht_stay ? esStay : esPursuit;
+      }
+      break;
+    case ht_blast:
+      reaction = esBlast;
+      break;
+    case ht_highblast:
+      if (type == 0) {
+        reaction = dying ? esBlast : isAirborne() ? esPursuit : esHighblast;
+      } else if (type == 1) {
+        const bool onItsWay = currentState == esStand || currentState == esMove || currentState == esAttack;
+        reaction = dying ? esBlast : (isAirborne() || onItsWay) ? esPursuit : esHighblast;
+      }
+      break;
+    default:
+      break;
+  }
+  if (reaction < 0) return;
+  // A paused monster plays no reaction, but one left at 0 HP must still fall and die.
+  if (getPause()) {
+    if (dying) launchOnResume = true;
+    return;
+  }
+  updateState(reaction);
+}
+
+void Enemy::attackHitMove(const engine::Vec2& pushVelocity, float frameTime) {
+  if (enemyID >= 0 && enemyID < 30) {
+    huntTime = 0;
+    aiMode = eamHunt;
+    if (isFlyer(enemyID)) isCharging = true;
+  }
+  nextPosition = getPosition() + getStepVelocity(pushVelocity, frameTime);
+  const EnemyLinks& ai = links();
+  if (ai.stepIsFree) {
+    if (ai.stepIsFree(*this, nextPosition)) setPosition(nextPosition);
+    return;
+  }
+  // Until the modes' map tests are installed the push at least stays on the map.
+  GameMap* map = Global::getInstance()->gameMap;
+  if (map != nullptr && highblastCollisionDetection(map->getMapSizeInPixels(), nextPosition) == crFree)
+    setPosition(nextPosition);
+}
+
+// ---------------------------------------------------------------- knock-back
+
+bool Enemy::normalOffsetLogic(const std::string& event) {
+  const int step = stepOfEvent(normalOffsetNames, event);
+  if (step >= 0) normalOffset(step);
+  return step >= 0;
+}
+
+bool Enemy::blastOffsetLogic(const std::string& event) {
+  const int step = stepOfEvent(blastOffsetNames, event);
+  if (step >= 0) blastOffset(step);
+  return step >= 0;
+}
+
+bool Enemy::highblastOffsetLogic(const std::string& event) {
+  const int step = stepOfEvent(highblastOffsetNames, event);
+  if (step >= 0) highblastOffset(step);
+  return step >= 0;
+}
+
+bool Enemy::pursuitOffsetLogic(const std::string& event) {
+  const int step = stepOfEvent(pursuitOffsetNames, event);
+  if (step >= 0) pursuitOffset(step);
+  return step >= 0;
+}
+
+void Enemy::normalOffset(int step) {
+  if (inTable(enemyKnockbackNormal, step)) applyKnockback(enemyKnockbackNormal[static_cast<size_t>(step)]);
+}
+
+void Enemy::blastOffset(int step) {
+  if (inTable(enemyKnockbackBlast, step)) applyKnockback(enemyKnockbackBlast[static_cast<size_t>(step)]);
+}
+
+void Enemy::highblastOffset(int step) {
+  if (inTable(enemyKnockbackHighblast, step)) applyKnockback(enemyKnockbackHighblast[static_cast<size_t>(step)]);
+}
+
+void Enemy::pursuitOffset(int step) {
+  if (!inTable(enemyKnockbackPursuit, step)) return;
+  if (applyKnockback(enemyKnockbackPursuit[static_cast<size_t>(step)]) == crFree)
+    engine::log("pursuitOffset ex = %f, ey = %f", static_cast<double>(getPositionX()), static_cast<double>(getPositionY()));
+}
+
+CollisionResult Enemy::applyKnockback(const KnockbackStep& step) {
+  // Away from the side the monster faces; the attack objects turn it toward the lead hero first.
+  const engine::Vec2 offset(direction == 0 ? step.x : -step.x, step.y);
+  nextPosition = getPosition() + offset;
+  GameMap* map = Global::getInstance()->gameMap;
+  const CollisionResult result =
+      map != nullptr ? highblastCollisionDetection(map->getMapSizeInPixels(), nextPosition) : crFree;
+  switch (result) {
+    case crSide:
+      setPositionY(nextPosition.y);
+      break;
+    case crTop:
+      setPositionX(nextPosition.x);
+      break;
+    case crFree:
+      setPosition(nextPosition);
+      break;
+  }
+  return result;
+}
+
+CollisionResult Enemy::highblastCollisionDetection(const engine::Size& mapSize, const engine::Vec2& position) const {
+  const engine::Rect box = getBlockCollision(position);
+  const float w = box.size.width;
+  const float h = box.size.height;
+  if (position.x - w / 2 < 0 || position.x + w / 2 > mapSize.width) return crSide;
+  if (position.y + h > mapSize.height) return crTop;
+  return crFree;
+}
+
+// ---------------------------------------------------------------- the fall
+
+bool Enemy::checkLock(uint32_t tileId, int mode) {
+  if (tileId == 0) return false;
+  GameMap* map = Global::getInstance()->gameMap;
+  if (map == nullptr) return false;
+  for (const auto& [key, value] : map->getPropertiesForGID(tileId)) {
+    if (mode == LOCK_MODE_FALL) {
+      // Every key but the last, "mapair", holds a falling monster.
+      if (std::find(mapObjectName.begin(), mapObjectName.end() - 1, key) != mapObjectName.end() - 1) return true;
+    } else if (mode == LOCK_MODE_FLYER) {
+      if (key == mapObjectName[0]) return true;
+    }
+  }
+  return false;
+}
+
+int Enemy::landingRow(const engine::Vec2& tile) const {
+  const GameMap* map = Global::getInstance()->gameMap;
+  const int column = static_cast<int>(tile.x);
+  const int row = static_cast<int>(tile.y);
+  const int lastRow = static_cast<int>(map->getMapSize().height) - 1;
+  auto solid = [&](int r) { return checkLock(map->getBlockTileId(column, r), LOCK_MODE_FALL); };
+  int ground = 0;
+  if (solid(row - 1)) {
+    for (int r = row; r >= std::max(row - LANDING_SEARCH_UP, 0); --r) {
+      if (solid(r)) ground = r;
+    }
+  } else {
+    for (int r = row; r <= lastRow; ++r) {
+      if (solid(r)) {
+        ground = r;
+        break;
+      }
+    }
+  }
+  return ground < row + LANDING_CATCH_BELOW ? ground : -1;
+}
+
+void Enemy::flydown(const engine::Size& /*mapSize*/, float frameTime) {
+  velocity.x = std::clamp(velocity.x, -enemyFallClamp.maxX, enemyFallClamp.maxX);
+  velocity.y = std::clamp(velocity.y, enemyFallClamp.minY, enemyFallClamp.maxY);
+  velocity = velocity + enemyGravity * frameTime;
+  nextPosition = getPosition() + velocity * frameTime;
+  updateState(esFlydown);
+  GameMap* map = Global::getInstance()->gameMap;
+  if (currentState == esFlydown && map != nullptr) {
+    engine::Vec2 tile = map->tileCoordForPosition(nextPosition);
+    const engine::Size tiles = map->getMapSize();
+    tile.x = std::clamp(tile.x, 0.0f, tiles.width - 1);
+    tile.y = std::clamp(tile.y, 0.0f, tiles.height - 1);
+    const int ground = landingRow(tile);
+    if (ground >= 0) {
+      nextPosition = map->positionForTileCoord(engine::Vec2(tile.x, static_cast<float>(ground)));
+      updateState(esLanding);
+    }
+  }
+  setPosition(nextPosition);
+}
+
+// ---------------------------------------------------------------- strikes on the heroes
+
+float Enemy::getEnemyActionFactor() const { return enemyActionFactor[currentState == esAttack ? 1 : 0]; }
+
+void Enemy::atkHeroLogic(const std::string& event) { attackHero(0, event); }
+
+void Enemy::atkPartnerLogic(const std::string& event) { attackHero(1, event); }
+
+void Enemy::attackHero(int which, const std::string& event) {
+  const EnemyLinks::HeroTarget& hero = links().heroes[which];
+  if (!hero.body) return;
+  const std::optional<engine::Rect> body = hero.body();
+  const engine::Rect reach = getHitCollision("hit", getPosition());
+  // An empty reach (a missing bone, or one the animation hides) touches nothing.
+  if (!body || reach.size.width <= 0 || reach.size.height <= 0 || !reach.intersectsRect(*body)) return;
+  Global* global = Global::getInstance();
+  // The lead is the kind the player controls, the partner the other kind.
+  const bool kindZero = (global->currentHeroIndex == 0) == (which == 0);
+  const Property* property = kindZero ? global->heroProperty1 : global->heroProperty2;
+  if (property == nullptr) return;
+  const int atkType = enemyProperty->getAtkType();
+  const bool physical = atkType == 0;
+  const int hit = physical ? enemyProperty->getHit() : enemyProperty->getMHit();
+  const int avoid = physical ? property->getAvd() : property->getMAvd();
+  const int defence = std::max(physical ? property->getDef() : property->getMDef(), 0);
+  double chance = std::floor(std::sqrt(static_cast<double>(std::max(hit, 0))) + 100.0 -
+                             std::sqrt(static_cast<double>(std::max(avoid, 0))) +
+                             5.0 * (enemyProperty->getCurrentLevel() - property->getCurrentLevel()));
+  if (chance <= 5) chance = 5;
+  const int units = getRandom(0, 9);
+  const int roll = units + 10 * getRandom(0, 9);
+  if (roll >= chance) {
+    engine::log(which == 0 ? "未击中主角" : "未击中伙伴");
+    return;
+  }
+  const float factor = getEleRelationship(enemyProperty->getEle(), enemyProperty->getEleForce(), property->getEle(),
+                                          property->getEleForce());
+  const float value = static_cast<float>(enemyProperty->getAtk()) * factor * getEnemyActionFactor() * 9999.0f /
+                      static_cast<float>(defence + 9999);
+  const int damage = std::max(static_cast<int>(value), 0);
+  if (event == attackRectName[0]) {
+    if (hero.updateHitState) hero.updateHitState(atkType, damage, direction);
+  } else if (hero.updateBlastState) {
+    hero.updateBlastState(atkType, damage, direction);
+  }
+}
