@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "enemy/EnemySubsystem.h"
 #include "engine/app/GLView.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
@@ -43,6 +44,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   view->setFrameSize(pixels.width, pixels.height);
   view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::ExactFit);
   registerAllPackages();
+  EnemySubsystem::install();
   engine::Scene* cover = CoverScene::createScene();
   if (!cover) {
     engine::logError("GameApplication: the title scene could not be made; the game does not start");

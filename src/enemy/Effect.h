@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/armature/Armature.h"
-#include "engine/scene/Node.h"
+#include "battle/effects/CombatEffect.h"
 
 // Names the armature "ef%02d"; the variant picks its animation.
 enum EFFECT_ID {
@@ -25,7 +25,7 @@ inline constexpr std::array<const char*, 2> effect03ActionName = {"ef03", "ef03_
 inline constexpr std::array<const char*, 3> effect04ActionName = {"horizontal", "vertical", "central"};
 inline constexpr std::array<const char*, 1> effect05ActionName = {"ef05"};
 
-class Effect : public engine::Node {
+class Effect : public CombatEffect {
  public:
   // The hit spark's sizes: variant 0 draws from the first six, variant 1 from the last six.
   static constexpr std::array<float, 12> EFFECT01_SCALES = {2.0f, 2.1f, 2.2f, 2.3f, 2.4f, 2.5f,
@@ -42,9 +42,9 @@ class Effect : public engine::Node {
   static const char* actionName(int id, int variant);
 
   // Mode 0 turns the node to a random whole angle of 0..360 degrees.
-  void setEffect01RotationMode(int mode);
+  void setEffect01RotationMode(int mode) override;
   // Mirrors by direction (0 left, 1 right); type 1 tilts toward the facing, type 2 away.
-  void setEffect04RotationMode(int type, int direction);
+  void setEffect04RotationMode(int type, int direction) override;
   void removeEffect();
 
   engine::Armature* getArmature() const { return armature; }

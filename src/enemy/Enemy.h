@@ -12,13 +12,13 @@
 #include <array>
 #include <string>
 
+#include "battle/world/BattleOpponent.h"
 #include "data/Drop.h"
 #include "data/EnemyProperty.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
-#include "engine/scene/Node.h"
 #include "enemy/EnemyLinks.h"
 
 // Index of enemyActionName: the animation each state plays.
@@ -78,7 +78,7 @@ inline constexpr std::array<KnockbackStep, 13> enemyKnockbackHighblast = {{{14, 
 inline constexpr std::array<KnockbackStep, 8> enemyKnockbackPursuit = {
     {{14, 30}, {12, 44}, {10, 14}, {8, 12}, {7, 5}, {3, 1}, {2, 0}, {2, 0}}};
 
-class Enemy : public engine::Node {
+class Enemy : public BattleOpponent {
  public:
   // The knock-back events of the reactions are these followed by their step, "normaloffsetxy0"..
   static constexpr const char* NORMAL_OFFSET_EVENT = "normaloffsetxy";
@@ -158,11 +158,11 @@ class Enemy : public engine::Node {
   void atkPartnerLogic(const std::string& event);
   float getEnemyActionFactor() const;
 
-  bool getDead() const { return isDead; }
+  bool getDead() const override { return isDead; }
   void setDead(bool dead) { isDead = dead; }
   // Counted: each pause needs its resume, and a resume with none pending does nothing.
-  void setPause();
-  void setResume();
+  void setPause() override;
+  void setResume() override;
   bool getPause() const { return pauseCount > 0; }
 
   // Boxes in map pixels at a position, mirrored by the facing; empty for a missing bone.

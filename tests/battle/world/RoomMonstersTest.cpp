@@ -1,0 +1,63 @@
+// The battle world with the monster subsystem installed: a room's spawns are real monsters and
+// effects, and a monster's hit and death reach the battle world's numbers, combo and pick-ups.
+// Stage 1-1's start room spawns ids 1 and 3 at level 1, at most 4 alive.
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "battle/world/GameLayer.h"
+#include "data/DropLoad.h"
+#include "data/EnemyLoad.h"
+#include "data/Global.h"
+#include "enemy/Enemy.h"
+#include "enemy/EnemySubsystem.h"
+#include "front/common/GameMap.h"
+
+namespace {
+
+class RoomMonsters : public battletest::BattleFixture {
+ protected:
+  RoomMonsters() {
+    EnemyLoad::getInstance()->loadJson();
+    DropLoad::getInstance()->loadJson();
+    EnemySubsystem::install();
+  }
+  void TearDown() override {
+    BattleFixture::TearDown();
+    GameLayer::setEffectFactory(nullptr);
+    Enemy::setLinks({});
+  }
+};
+
+TEST_F(RoomMonsters, SpawnsAreMonstersThatFightAndDieIntoTheBattleWorld) {
+  chooseStage(1, 1, 1);
+  ASSERT_NE(enterRoom(0), nullptr);
+  ASSERT_EQ(world()->getEnemies().size(), 4u);
+  for (BattleOpponent* opponent : world()->getEnemies()) {
+    auto* enemy = dynamic_cast<Enemy*>(opponent);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_TRUE(enemy->getPause());
+  }
+  ASSERT_GE(stepUntilState(PROCESS_STATE_FIGHT), 0);
+  auto* enemy = dynamic_cast<Enemy*>(world()->getEnemies().at(0));
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_FALSE(enemy->getPause());
+  const int gold = Global::getInstance()->stageGold;
+  const int mapChildren = static_cast<int>(world()->getGameMap()->getChildrenCount());
+
+  enemy->hitSetState(ht_blast, enemy->getEnemyProperty()->getCurrentHp());
+  EXPECT_NE(world()->getChildByTag(GameLayer::DIGITAL_TAG), nullptr);
+  EXPECT_EQ(world()->getTotalCombo(), 1);
+  EXPECT_EQ(enemy->getCurrentState(), esBlast);
+  int frames = 0;
+  while (!enemy->getDead() && frames < 600) {
+    step();
+    ++frames;
+  }
+  ASSERT_TRUE(enemy->getDead());
+  EXPECT_EQ(Global::getInstance()->stageGold, gold + enemy->getEnemyProperty()->getGainGold());
+  // Four coins, an HP and an MP refill came onto the map as the monster left it.
+  EXPECT_GE(static_cast<int>(world()->getGameMap()->getChildrenCount()), mapChildren - 1 + 6);
+}
+
+}  // namespace
