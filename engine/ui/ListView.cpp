@@ -1,6 +1,7 @@
 #include "engine/ui/ListView.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -25,7 +26,7 @@ void ListView::insertCustomItem(Widget* item, long index) {
   const size_t at = static_cast<size_t>(std::clamp(index, 0L, static_cast<long>(items_.size())));
   items_.insert(at, item);
   getInnerContainer()->addChild(item);
-  refreshView();
+  requestLayout();
 }
 
 void ListView::removeItem(long index) {
@@ -35,49 +36,71 @@ void ListView::removeItem(long index) {
   items_.erase(static_cast<size_t>(index));
   item->removeFromParent();
   if (selected_ >= static_cast<long>(items_.size())) selected_ = static_cast<long>(items_.size()) - 1;
-  refreshView();
+  requestLayout();
 }
 
 void ListView::removeAllItems() {
   items_.clear();
   getInnerContainer()->removeAllChildren();
   selected_ = -1;
-  refreshView();
+  requestLayout();
 }
 
 void ListView::setItemsMargin(float margin) {
   margin_ = std::max(0.0f, margin);
-  refreshView();
+  requestLayout();
 }
 
 void ListView::onSizeChanged() {
   ScrollView::onSizeChanged();
-  refreshView();
+  requestLayout();
+}
+
+void ListView::onEnter() {
+  ScrollView::onEnter();
+  if (needsLayout()) refreshView();
+}
+
+void ListView::update(float dt) {
+  if (needsLayout()) refreshView();
+  ScrollView::update(dt);
 }
 
 void ListView::refreshView() {
+  layoutDirty_ = false;
   const bool vertical = getDirection() == Direction::VERTICAL;
   float length = 0;
+  std::unordered_set<const Node*> isItem;
+  isItem.reserve(items_.size());
   for (size_t i = 0; i < items_.size(); ++i) {
     const Size size = items_.at(i)->getContentSize();
     length += (vertical ? size.height : size.width) + (i > 0 ? margin_ : 0);
+    isItem.insert(items_.at(i));
   }
   const Size view = getContentSize();
   setInnerContainerSize(vertical ? Size(view.width, length) : Size(length, view.height));
-  const Size inner = getInnerContainerSize();
-  // First item at the top (vertical) or the left (horizontal); placed by their anchors.
-  float cursor = vertical ? inner.height : 0;
-  for (Widget* item : items_) {
-    const Size size = item->getContentSize();
-    const Vec2 anchor = item->getAnchorPoint();
+  Panel* inner = getInnerContainer();
+  laidOutChildren_ = inner->getChildrenCount();
+  const Size innerSize = inner->getContentSize();
+  // Items go first at the top (vertical) or the left (horizontal), placed by their anchors,
+  // margin apart; the other children follow the same edge on a cursor of their own.
+  float itemCursor = vertical ? innerSize.height : 0;
+  float otherCursor = itemCursor;
+  auto place = [&](Node* child, float& cursor, float gap) {
+    const Size size = child->getContentSize();
+    const Vec2 anchor = child->getAnchorPoint();
     if (vertical) {
       cursor -= size.height;
-      item->setPosition(anchor.x * size.width, cursor + anchor.y * size.height);
-      cursor -= margin_;
+      child->setPosition(anchor.x * size.width, cursor + anchor.y * size.height);
+      cursor -= gap;
     } else {
-      item->setPosition(cursor + anchor.x * size.width, inner.height - size.height + anchor.y * size.height);
-      cursor += size.width + margin_;
+      child->setPosition(cursor + anchor.x * size.width, innerSize.height - size.height + anchor.y * size.height);
+      cursor += size.width + gap;
     }
+  };
+  for (Widget* item : items_) place(item, itemCursor, margin_);
+  for (Node* child : inner->getChildren()) {
+    if (!isItem.count(child)) place(child, otherCursor, 0);
   }
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 // A scroll view whose inner container holds a list of item widgets laid out one after another
 // along the direction (the first at the top or left), `margin` points apart. New items are
-// copies of a model (a layout's first item serves as the model) or given whole. Touching an
-// item selects it: the selected index is current, and the selection event sent, before the
-// touched widget's own handler hears the phase.
+// copies of a model (a layout's first item serves as the model) or given whole. Other children
+// added straight to the inner container (rows of cells over spacer items, say) are stacked from
+// the top (or left) in the order added, with no gap; the inner length comes from the items
+// alone. Touching an item selects it: the selected index is current, and the selection event
+// sent, before the touched widget's own handler hears the phase.
+//
+// Adding or removing items or children only marks the list: it lays itself out once, when it next
+// enters the scene or updates (every frame), or at `refreshView()`, so building a list of n rows
+// costs n, not n².
 
 #include <functional>
 
@@ -44,8 +50,11 @@ class ListView : public ScrollView {
   using ScrollView::addEventListener;
   void addEventListener(ListViewCallback callback) { listCallback_ = std::move(callback); }
 
-  // Lays the items out again (after an item changed size).
+  // Lays the list out now (after an item changed size, or to read positions at once).
   void refreshView();
+
+  void onEnter() override;
+  void update(float dt) override;
 
   void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
 
@@ -58,6 +67,9 @@ class ListView : public ScrollView {
   void onSizeChanged() override;
 
  private:
+  void requestLayout() { layoutDirty_ = true; }
+  // Whether items changed or children came or went straight through the inner container.
+  bool needsLayout() const { return layoutDirty_ || inner_->getChildrenCount() != laidOutChildren_; }
   long itemIndexOf(Widget* sender) const;
   void sendListEvent(ListViewEventType type);
 
@@ -66,6 +78,8 @@ class ListView : public ScrollView {
   float margin_ = 0;
   long selected_ = -1;
   ListViewCallback listCallback_;
+  bool layoutDirty_ = false;
+  size_t laidOutChildren_ = 0;  // inner container children at the last layout
 };
 
 }  // namespace engine

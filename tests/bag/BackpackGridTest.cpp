@@ -173,8 +173,7 @@ TEST_F(BackpackGridTest, ACellThatIsNotInTheGridChangesNothing) {
 
 // The list stacks the row panels from the top of its inner container, so the cells stand in rows
 // of four with a pitch of W + m across and H + m down, the first row at the top.
-// enable when list rows land
-TEST_F(BackpackGridTest, DISABLED_RowsStandOneUnderTheOtherFromTheTop) {
+TEST_F(BackpackGridTest, RowsStandOneUnderTheOtherFromTheTop) {
   for (int id : {10001, 10002, 10003, 10004, 10005}) holdPiece(id);
   Backpack* bag = openBag();
   engine::ListView* list = grid(bag);

@@ -321,8 +321,7 @@ TEST_F(GoodsBlendTest, AJumpOnTheWorldMapMovesTheMapToTheSourceStageAndClosesThe
 
 // The list stacks the row panels from the top of its inner container, so the cells stand in rows
 // of four with a pitch of W + m across and H + m down, the first row at the top.
-// enable when list rows land
-TEST_F(GoodsBlendTest, DISABLED_RowsStandOneUnderTheOtherFromTheTop) {
+TEST_F(GoodsBlendTest, RowsStandOneUnderTheOtherFromTheTop) {
   for (int id : {FEATHER, SPORE, JELLY, THORN, CLAW}) holdChip(id, 1);
   GoodsBlend* window = openWindow();
   engine::ListView* list = window->gridList();

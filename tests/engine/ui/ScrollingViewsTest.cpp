@@ -37,9 +37,34 @@ class ScrollingViewsTest : public testsupport::WidgetTestFixture {
       journal.push_back(std::string(type == ListViewEventType::ON_SELECTED_ITEM_START ? "start " : "end ") +
                         std::to_string(list->getCurSelectedIndex()));
     });
+    list->refreshView();  // items pushed in a batch are laid out once, here rather than next frame
     return list;
   }
 };
+
+// An item that counts how often the list places it.
+class CountingPanel : public Panel {
+ public:
+  static CountingPanel* create(int* placements) {
+    auto* panel = new CountingPanel();
+    panel->placements_ = placements;
+    return autoreleasedOrNull(panel, panel->init());
+  }
+  void setPosition(const Vec2& position) override {
+    ++*placements_;
+    Panel::setPosition(position);
+  }
+
+ private:
+  int* placements_ = nullptr;
+};
+
+Panel* panelOfSize(float width, float height, int tag = Node::INVALID_TAG) {
+  Panel* panel = Panel::create();
+  panel->setContentSize(Size(width, height));
+  panel->setTag(tag);
+  return panel;
+}
 
 }  // namespace
 
@@ -150,4 +175,49 @@ TEST_F(ScrollingViewsTest, BounceLetsADragPassTheEdgeAndSpringsBack) {
   EXPECT_TRUE(list->isAutoScrolling());
   stepSeconds(ScrollView::BOUNCE_BACK_SECONDS);
   EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionY(), -240);
+}
+
+// The bag and crafting grids: row panels go straight into the inner container, then one empty
+// item per row gives the list its length (rows x H + (rows - 1) x margin).
+TEST_F(ScrollingViewsTest, RowsAddedToTheInnerContainerStackFromTheTopWithoutGaps) {
+  ListView* list = ListView::create();
+  list->setContentSize(Size(200, 100));
+  list->setItemsMargin(5);
+  scene()->addChild(list);
+  for (int row = 0; row < 3; ++row) list->getInnerContainer()->addChild(panelOfSize(200, 40, row), 0, row);
+  list->setItemModel(panelOfSize(200, 40));
+  for (int row = 0; row < 3; ++row) list->pushBackDefaultItem();
+  step();
+
+  EXPECT_EQ(list->getInnerContainerSize(), Size(200, 130));  // from the items alone
+  Node* inner = list->getInnerContainer();
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(inner->getChildByTag(row)->getPosition(), Vec2(0, 90.0f - 40 * row));  // no gap
+    EXPECT_EQ(list->getItem(row)->getPosition(), Vec2(0, 90.0f - 45 * row));        // margin apart
+  }
+
+  // A row added later joins the stack at the next frame.
+  inner->addChild(panelOfSize(200, 40, 3), 0, 3);
+  step();
+  EXPECT_EQ(inner->getChildByTag(3)->getPosition(), Vec2(0, -30));
+  EXPECT_EQ(list->getInnerContainerSize(), Size(200, 130));
+}
+
+TEST_F(ScrollingViewsTest, BuildingAListPlacesEachItemOnce) {
+  ListView* list = ListView::create();
+  list->setContentSize(Size(200, 100));
+  scene()->addChild(list);
+  constexpr int ITEMS = 200;
+  int placements = 0;
+  for (int i = 0; i < ITEMS; ++i) {
+    CountingPanel* item = CountingPanel::create(&placements);
+    item->setContentSize(Size(200, 30));
+    list->pushBackCustomItem(item);
+  }
+  step();
+  EXPECT_EQ(placements, ITEMS);
+  EXPECT_EQ(list->getItem(ITEMS - 1)->getPosition(), Vec2(0, 0));
+  step();
+  EXPECT_EQ(placements, ITEMS);  // nothing changed: no layout
 }
