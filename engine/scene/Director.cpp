@@ -97,6 +97,7 @@ void Director::mainLoop(float dt) {
   if (!animating_) return;
   ++totalFrames_;
   inFrame_ = true;
+  scheduler_.beginFrame();
   if (outgoingScene_) {
     fadeElapsed_ += dt;
     if (fadeElapsed_ + FADE_EPSILON >= fadeSeconds_) finishTransition();

@@ -11,7 +11,9 @@
 //   5. timers fire, in the order they were scheduled;
 //   6. entries removed during the frame are purged, then the auto-release pool is drained;
 //   7. the frame is over: the calls asked for its end run, in the order they were asked.
-// Touches arrive between frames and are dispatched at once.
+// Touches arrive between frames and are dispatched at once. An update or timer asked for during a
+// frame, at whichever step, counts time from the next frame: a 0.5 s timer started by a call-back
+// fires on the 30th frame after.
 
 #include <cstdint>
 #include <functional>

@@ -17,13 +17,13 @@ constexpr double TIME_EPSILON = 1e-6;
 void Scheduler::scheduleUpdate(Node* target) {
   if (!target || updateIndex_.count(target)) return;
   updateIndex_[target] = updates_.size();
-  updates_.push_back(target);
+  updates_.push_back(Update{target, frame_ + 1});
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
   auto it = updateIndex_.find(target);
   if (it == updateIndex_.end()) return;
-  updates_[it->second] = nullptr;
+  updates_[it->second].target = nullptr;
   updateIndex_.erase(it);
   updatesDirty_ = true;
 }
@@ -52,6 +52,7 @@ void Scheduler::schedule(Node* target, TimerCallback callback, const std::string
   timer->delay = std::max(0.0f, delaySeconds);
   timer->repeat = repeat;
   timer->waitingForDelay = timer->delay > 0;
+  timer->firstFrame = frame_ + 1;
   timers_.push_back(std::move(timer));
   ++timersPerTarget_[target];
 }
@@ -85,12 +86,10 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
 }
 
 void Scheduler::runUpdates(float dt) {
-  // Entries appended during the loop wait for the next frame; the vector may grow, so it is
-  // indexed afresh each time.
-  const size_t count = updates_.size();
-  for (size_t i = 0; i < count && i < updates_.size(); ++i) {
-    Node* target = updates_[i];
-    if (!target || !target->isActive()) continue;
+  // The vector may grow (or be cleared) during the loop, so it is indexed afresh each time.
+  for (size_t i = 0; i < updates_.size(); ++i) {
+    Node* target = updates_[i].target;
+    if (!target || updates_[i].firstFrame > frame_ || !target->isActive()) continue;
     RefPtr<Node> keepAlive(target);
     target->update(dt);
   }
@@ -105,10 +104,9 @@ void Scheduler::fire(Timer& timer, double sinceLastCall) {
 }
 
 void Scheduler::runTimers(float dt) {
-  const size_t count = timers_.size();
-  for (size_t i = 0; i < count && i < timers_.size(); ++i) {
+  for (size_t i = 0; i < timers_.size(); ++i) {
     Timer& timer = *timers_[i];
-    if (!timer.target || !timer.target->isActive()) continue;
+    if (!timer.target || timer.firstFrame > frame_ || !timer.target->isActive()) continue;
     timer.elapsed += dt;
     double due = timer.waitingForDelay ? timer.delay : timer.interval;
     if (timer.elapsed + TIME_EPSILON < due) continue;
@@ -124,8 +122,9 @@ void Scheduler::runTimers(float dt) {
 
 void Scheduler::purgeRemoved() {
   if (updatesDirty_) {
-    updates_.erase(std::remove(updates_.begin(), updates_.end(), nullptr), updates_.end());
-    for (size_t i = 0; i < updates_.size(); ++i) updateIndex_[updates_[i]] = i;
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const Update& u) { return !u.target; }),
+                   updates_.end());
+    for (size_t i = 0; i < updates_.size(); ++i) updateIndex_[updates_[i].target] = i;
     updatesDirty_ = false;
   }
   if (timersDirty_) {

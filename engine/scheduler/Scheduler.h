@@ -1,11 +1,16 @@
 #pragma once
-// Runs the per-frame updates and member timers of nodes. The director calls `runUpdates` then
-// `runTimers` once per frame, and `purgeRemoved` after them: entries removed while a frame runs
+// Runs the per-frame updates and member timers of nodes. The director calls `beginFrame`, then
+// `runUpdates` and `runTimers`, and `purgeRemoved` after them: entries removed while a frame runs
 // are only marked, so a callback may unschedule itself or anything else without pulling the list
-// from under the loop. Inactive nodes (not running, or paused) are skipped and their timers do
-// not advance.
+// from under the loop. Inactive nodes (not running, or paused) are skipped and their timers do not
+// advance.
+//
+// An update or timer asked for during frame N (from an action's call-back, an update, a timer, an
+// armature handler or a scene's onEnter) starts counting at frame N + 1, wherever in frame N it
+// was asked for; one asked for between frames starts with the next frame.
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +31,7 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  // Idempotent; updates asked for during a frame start with the next frame.
+  // Idempotent (a second request keeps the first one's place and start).
   void scheduleUpdate(Node* target);
   void unscheduleUpdate(Node* target);
   bool isUpdateScheduled(const Node* target) const;
@@ -40,6 +45,8 @@ class Scheduler {
   void unscheduleAllForTarget(Node* target);
   void unscheduleAllTimersForTarget(Node* target);
 
+  // Starts a frame: entries asked for until now take part in it.
+  void beginFrame() { ++frame_; }
   void runUpdates(float dt);
   void runTimers(float dt);
   void purgeRemoved();
@@ -57,12 +64,20 @@ class Scheduler {
     unsigned repeat = 0;
     unsigned calls = 0;
     bool waitingForDelay = false;
+    uint64_t firstFrame = 0;  // the first frame that advances it
   };
   Timer* findTimer(const Node* target, const std::string& key) const;
   void retire(Timer& timer);
   void fire(Timer& timer, double sinceLastCall);
 
-  std::vector<Node*> updates_;  // request order; null entries are removed ones
+  struct Update {
+    Node* target = nullptr;  // null once unscheduled
+    uint64_t firstFrame = 0;
+  };
+
+  uint64_t frame_ = 0;  // the frame running now, or the last one run
+
+  std::vector<Update> updates_;  // request order
   std::unordered_map<const Node*, size_t> updateIndex_;
   bool updatesDirty_ = false;
 

@@ -21,7 +21,8 @@ class NextRoomHop : public BattleFixture {
   // Hops and runs until the next battle scene has finished its 0.5 s fade in.
   GameScene* hop() {
     TestScene::hopToNextRoom();
-    step();  // the in-between scene enters and, on its first frame, asks for the next room
+    step();  // the in-between scene enters; its update starts with the next frame
+    step();  // its first update asks for the next room
     step(31);
     return dynamic_cast<GameScene*>(director().getRunningScene());
   }
@@ -59,6 +60,7 @@ TEST_F(NextRoomHop, InBetweenSceneAsksForTheNextRoomOnce) {
   step();
   auto* between = dynamic_cast<TestScene*>(director().getRunningScene());
   ASSERT_NE(between, nullptr);
+  step();  // the first frame of its update
   EXPECT_TRUE(director().isSceneChangePending() || director().isInTransition());
   step(10);  // frames while the fade to the next room runs
   EXPECT_EQ(logs_.count("test111111111111111111111"), 1u);

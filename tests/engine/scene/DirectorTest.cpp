@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/touch/TouchListener.h"
+#include "support/EnterHookNode.h"
 #include "support/HeadlessFixture.h"
 #include "support/ProbeNode.h"
 
@@ -15,6 +16,7 @@ using engine::Director;
 using engine::Node;
 using engine::Scene;
 using engine::WeakRef;
+using testsupport::EnterHookNode;
 using testsupport::Journal;
 using testsupport::ProbeNode;
 
@@ -29,23 +31,6 @@ class DirectorTest : public testsupport::HeadlessFixture {
     return s;
   }
   Journal journal;
-};
-
-// A node that runs a hook once it has entered.
-class EnterHookNode : public Node {
- public:
-  static EnterHookNode* create(std::function<void()> hook) {
-    auto* node = new EnterHookNode(std::move(hook));
-    return engine::autoreleasedOrNull(node, true);
-  }
-  void onEnter() override {
-    Node::onEnter();
-    hook_();
-  }
-
- private:
-  explicit EnterHookNode(std::function<void()> hook) : hook_(std::move(hook)) {}
-  std::function<void()> hook_;
 };
 
 }  // namespace
@@ -221,3 +206,4 @@ TEST_F(DirectorTest, WindowQueriesGiveTheDesignSize) {
   EXPECT_FLOAT_EQ(p.y, 360);
   EXPECT_NEAR(director().getAnimationInterval(), 1.0 / 60, 1e-12);
 }
+

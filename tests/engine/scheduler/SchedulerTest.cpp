@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include "engine/actions/CallFunc.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/EnterHookNode.h"
 #include "support/HeadlessFixture.h"
 #include "support/ProbeNode.h"
 
 using engine::Node;
 using engine::REPEAT_FOREVER;
 using engine::WeakRef;
+using testsupport::EnterHookNode;
 using testsupport::Journal;
 using testsupport::ProbeNode;
 
@@ -167,4 +173,56 @@ TEST_F(SchedulerTest, UpdateMayRemoveItsNodeItsAncestorOrTheNextNode) {
   // c was removed before its turn, so its update never ran; removed nodes die at the frame's end.
   EXPECT_EQ(journal, (Journal{"a:update", "a:exitStart", "a:onExit", "c:exitStart", "c:onExit", "b:update",
                               "b:exitStart", "b:onExit", "a:destroyed", "c:destroyed", "b:destroyed"}));
+}
+
+// Wherever in frame N they are asked for, an update first runs in frame N + 1, a one-frame timer
+// fires in frame N + 1 and a 0.5 s timer on the 30th frame after N.
+TEST_F(SchedulerTest, UpdatesAndTimersAskedForDuringAFrameCountFromTheNextFrame) {
+  struct Started {
+    uint64_t askedIn = 0, firstUpdate = 0, oneFrameTimer = 0, halfSecondTimer = 0;
+  };
+  auto startAll = [this](Node* parent, Started& started) {
+    started.askedIn = director().getTotalFrames();
+    ProbeNode* probe = ProbeNode::create("p", nullptr);
+    parent->addChild(probe);
+    probe->onUpdate = [this, &started](float) {
+      if (!started.firstUpdate) started.firstUpdate = director().getTotalFrames();
+    };
+    probe->scheduleUpdate();
+    probe->scheduleOnce([this, &started](float) { started.oneFrameTimer = director().getTotalFrames(); }, 1.0f / 60,
+                        "one frame");
+    probe->scheduleOnce([this, &started](float) { started.halfSecondTimer = director().getTotalFrames(); }, 0.5f,
+                        "half second");
+  };
+  using Site = std::function<void(std::function<void(Node*)>)>;
+  const std::pair<const char*, Site> sites[] = {
+      {"between frames", [this](auto start) { start(scene()); }},
+      {"an action's call-back", [this](auto start) { scene()->runAction(engine::CallFunc::create([this, start] { start(scene()); })); }},
+      {"an update", [this](auto start) {
+         ProbeNode* caller = addProbe("caller");
+         caller->onUpdate = [this, caller, start](float) {
+           if (caller->updates() == 1) start(scene());
+         };
+         caller->scheduleUpdate();
+       }},
+      {"a timer", [this](auto start) { scene()->scheduleOnce([this, start](float) { start(scene()); }, 0, "caller"); }},
+      {"a scene's onEnter", [this](auto start) {
+         engine::Scene* next = engine::Scene::create();
+         next->addChild(EnterHookNode::create([next, start] { start(next); }));
+         director().replaceScene(next);
+       }},
+  };
+  for (const auto& [where, site] : sites) {
+    SCOPED_TRACE(where);
+    Started started;
+    step(3);
+    site([&](Node* parent) { startAll(parent, started); });
+    step(40);
+    ASSERT_NE(started.askedIn, 0u);
+    EXPECT_EQ(started.firstUpdate, started.askedIn + 1);
+    EXPECT_EQ(started.oneFrameTimer, started.askedIn + 1);
+    EXPECT_EQ(started.halfSecondTimer, started.askedIn + 30);
+    director().getRunningScene()->removeAllChildren();
+    director().getRunningScene()->stopAllActions();
+  }
 }
