@@ -87,7 +87,7 @@ class Director {
   TouchDispatcher& getTouchDispatcher() { return touchDispatcher_; }
 
   // Ends every scene and drops all actions, timers, listeners and the view, then drains the
-  // pool: a clean start for the next test or run.
+  // pool: a clean start for the next test or run. Safe from inside a timer, update or call-back.
   void reset();
 
  private:

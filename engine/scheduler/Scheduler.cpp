@@ -104,6 +104,7 @@ void Scheduler::fire(Timer& timer, double sinceLastCall) {
 }
 
 void Scheduler::runTimers(float dt) {
+  firingTimers_ = true;
   for (size_t i = 0; i < timers_.size(); ++i) {
     Timer& timer = *timers_[i];
     if (!timer.target || timer.firstFrame > frame_ || !timer.target->isActive()) continue;
@@ -118,6 +119,7 @@ void Scheduler::runTimers(float dt) {
     if (timer.elapsed + TIME_EPSILON >= timer.interval) timer.elapsed = 0;
     fire(timer, sinceLastCall);
   }
+  firingTimers_ = false;
 }
 
 void Scheduler::purgeRemoved() {
@@ -126,6 +128,10 @@ void Scheduler::purgeRemoved() {
                    updates_.end());
     for (size_t i = 0; i < updates_.size(); ++i) updateIndex_[updates_[i].target] = i;
     updatesDirty_ = false;
+  }
+  if (!cleared_.empty()) {
+    std::vector<std::unique_ptr<Timer>> dead = std::move(cleared_);
+    cleared_.clear();
   }
   if (timersDirty_) {
     // Destroying a callback may release captured nodes whose destructors call back in here;
@@ -141,6 +147,10 @@ void Scheduler::purgeRemoved() {
 void Scheduler::clear() {
   std::vector<std::unique_ptr<Timer>> dead;
   dead.swap(timers_);
+  for (auto& timer : dead) timer->target = nullptr;
+  // A timer that called this (a director reset) is still running: its entry and callback must
+  // outlive the call, so the dropped timers wait for the purge.
+  if (firingTimers_) std::move(dead.begin(), dead.end(), std::back_inserter(cleared_));
   updates_.clear();
   updateIndex_.clear();
   timersPerTarget_.clear();

@@ -2,8 +2,8 @@
 // Runs the per-frame updates and member timers of nodes. The director calls `beginFrame`, then
 // `runUpdates` and `runTimers`, and `purgeRemoved` after them: entries removed while a frame runs
 // are only marked, so a callback may unschedule itself or anything else without pulling the list
-// from under the loop. Inactive nodes (not running, or paused) are skipped and their timers do not
-// advance.
+// from under the loop, and a `clear` from inside a timer keeps the dropped timers alive until the
+// purge. Inactive nodes (not running, or paused) are skipped and their timers do not advance.
 //
 // An update or timer asked for during frame N (from an action's call-back, an update, a timer, an
 // armature handler or a scene's onEnter) starts counting at frame N + 1, wherever in frame N it
@@ -84,6 +84,9 @@ class Scheduler {
   std::vector<std::unique_ptr<Timer>> timers_;  // schedule order
   std::unordered_map<const Node*, unsigned> timersPerTarget_;
   bool timersDirty_ = false;
+  bool firingTimers_ = false;
+  // Timers dropped by a clear while a callback may still be running in them.
+  std::vector<std::unique_ptr<Timer>> cleared_;
 };
 
 }  // namespace engine

@@ -207,3 +207,18 @@ TEST_F(DirectorTest, WindowQueriesGiveTheDesignSize) {
   EXPECT_NEAR(director().getAnimationInterval(), 1.0 / 60, 1e-12);
 }
 
+// Tests reset the director from inside a frame; the timer list being walked must outlive it.
+TEST_F(DirectorTest, ResetFromInsideATimerLeavesTheRunningTimerIntact) {
+  Node* node = Node::create();
+  scene()->addChild(node);
+  WeakRef<Node> watched(node);
+  bool laterTimerRan = false;
+  node->scheduleOnce([&](float) { director().reset(); }, 0, "reset");
+  node->scheduleOnce([&](float) { laterTimerRan = true; }, 0, "later");
+  step();
+  EXPECT_FALSE(laterTimerRan) << "a reset drops the timers after it";
+  EXPECT_FALSE(watched) << "the reset scene is gone once the frame ends";
+  EXPECT_EQ(director().getRunningScene(), nullptr);
+  step();
+  EXPECT_FALSE(laterTimerRan);
+}
