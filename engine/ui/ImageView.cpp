@@ -33,8 +33,15 @@ void ImageView::onSizeChanged() { fitPicture(); }
 
 void ImageView::fitPicture() {
   if (!picture_) return;
-  if (!hasCustomSize()) adaptContentSize(picture_->getContentSize());
-  stretchOver(picture_.get(), getContentSize());
+  const Size box = hasCustomSize() ? getContentSize() : picture_->getContentSize();
+  if (!hasCustomSize()) adaptContentSize(box);
+  if (!hasRect_) {
+    stretchOver(picture_.get(), box);
+    return;
+  }
+  picture_->setScale(1);
+  picture_->setAnchorPoint(Vec2(0.5f, 0.5f));
+  picture_->setPosition(Vec2(box.width / 2, box.height / 2));
 }
 
 void ImageView::copySpecialProperties(const Widget* source) {

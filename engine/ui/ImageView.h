@@ -1,6 +1,8 @@
 #pragma once
-// A picture widget: the whole file or a sub-rectangle of it. Content size: the layout's size
-// (the picture is stretched over it), else the picture's.
+// A picture widget: the whole file or a sub-rectangle of it. Content size: the layout's size,
+// else the picture's. The whole file is stretched over the layout's size; a sub-rectangle is
+// drawn at its own size, centred in it, so that a bar made by cutting its picture shorter shows
+// shorter while its laid-out size stays that of the full bar.
 
 #include <string>
 
@@ -17,7 +19,7 @@ class ImageView : public Widget {
   // A missing file logs and leaves the widget without a picture.
   void loadTexture(const std::string& file);
   const std::string& getFile() const { return file_; }
-  // Pixels of the picture, origin top-left as in image files.
+  // Pixels of the picture, origin top-left as in image files; until the next loadTexture.
   void setTextureRect(const Rect& rect);
   Sprite* getPicture() const { return picture_.get(); }
 

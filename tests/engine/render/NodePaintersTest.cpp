@@ -97,6 +97,28 @@ TEST_F(NodePaintersTest, SpriteDrawsItsSubRectangleByItsFoundPathWithItsBlend) {
   EXPECT_EQ(list.size(), 1u);
 }
 
+// The hero window's stone bar: laid out 64 wide, cut to r x 64 from the left and moved by
+// (r - 1) x 32 so that its left edge stays put.
+TEST_F(NodePaintersTest, PicturePartOfASizedImageViewIsDrawnAtItsOwnSize) {
+  ImageView* bar = ImageView::create("hero.png");
+  bar->setContentSize(Size(64, 32));
+  bar->setAnchorPoint(Vec2(0.5f, 0.5f));
+  for (float r : {0.25f, 1.0f, 1.5f}) {
+    SCOPED_TRACE(r);
+    bar->setTextureRect(Rect(0, 0, r * 64, 32));
+    bar->setPosition(200 - 32 + r * 32, 100);
+    if (!bar->getParent()) scene()->addChild(bar);
+    DrawList list;
+    SceneDrawer::collect(scene(), list);
+    ASSERT_EQ(list.size(), 1u);
+    const DrawCommand& drawn = list.commands()[0];
+    EXPECT_EQ(drawn.source.w, static_cast<int>(r * 64));
+    EXPECT_EQ(corner(drawn, 0, 0), Vec2(168, 84));
+    EXPECT_EQ(corner(drawn, drawn.width, drawn.height), Vec2(168 + r * 64, 116));
+    EXPECT_EQ(bar->getContentSize(), Size(64, 32)) << "the laid-out size stays the bar's full size";
+  }
+}
+
 TEST_F(NodePaintersTest, SystemFontLabelBecomesOneTextInItsBox) {
   SystemFontLabel* label = SystemFontLabel::create("勇者 Lv.3", "Arial-BoldMT", 24, Size(200, 0), TextAlignH::Right,
                                                    TextAlignV::Top);
