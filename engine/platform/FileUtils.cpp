@@ -109,6 +109,7 @@ FileUtils::FileUtils() {
 
 void FileUtils::setAssetRoot(const std::string& root) {
   assetRoot_ = absoluteFolder(root);
+  ++searchPathVersion_;
   searchPaths_.clear();
   searchPaths_.push_back(assetRoot_);
   for (const char* sub : {"data", "maps", "ui", "armatures", "images", "fonts", "sounds"}) {
@@ -116,9 +117,13 @@ void FileUtils::setAssetRoot(const std::string& root) {
   }
 }
 
-void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(absoluteFolder(folder)); }
+void FileUtils::addSearchPath(const std::string& folder) {
+  ++searchPathVersion_;
+  searchPaths_.push_back(absoluteFolder(folder));
+}
 
 void FileUtils::clearSearchPaths() {
+  ++searchPathVersion_;
   searchPaths_.clear();
   assetRoot_.clear();
 }

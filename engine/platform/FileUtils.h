@@ -22,6 +22,8 @@ class FileUtils {
   void addSearchPath(const std::string& folder);
   void clearSearchPaths();
   const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  // Changes whenever the search path does: caches of where names were found compare it.
+  uint64_t getSearchPathVersion() const { return searchPathVersion_; }
 
   // Full path of a bare or relative name: absolute paths are returned as they are; otherwise the
   // first search folder holding it, or an empty string.
@@ -67,6 +69,7 @@ class FileUtils {
   FileUtils();
   std::string assetRoot_;
   std::vector<std::string> searchPaths_;
+  uint64_t searchPathVersion_ = 0;
   std::string writablePath_;
 };
 

@@ -22,13 +22,21 @@ TextureInfoCache& TextureInfoCache::getInstance() {
 }
 
 Texture* TextureInfoCache::getTexture(const std::string& file) {
+  const uint64_t searchPath = FileUtils::getInstance().getSearchPathVersion();
+  if (searchPath != byNameSearchPath_) {
+    byName_.clear();
+    byNameSearchPath_ = searchPath;
+  }
+  if (auto known = byName_.find(file); known != byName_.end()) return known->second;
   std::string path = file.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(file);
   if (path.empty()) {
     logError("texture: picture not found: %s", file.c_str());
     return nullptr;
   }
-  auto cached = textures_.find(path);
-  if (cached != textures_.end()) return cached->second.get();
+  if (auto cached = textures_.find(path); cached != textures_.end()) {
+    byName_[file] = cached->second.get();
+    return cached->second.get();
+  }
   std::optional<std::string> bytes = FileUtils::getInstance().getStringFromFile(path);
   int width = 0, height = 0, channels = 0;
   bool known = bytes && !bytes->empty() &&
@@ -41,6 +49,7 @@ Texture* TextureInfoCache::getTexture(const std::string& file) {
   RefPtr<Texture> texture(new Texture(file, path, width, height));
   texture->release();  // the RefPtr holds the only reference
   textures_[path] = texture;
+  byName_[file] = texture.get();
   return texture.get();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Finds pictures on the asset search path and reads their size from the file header (PNG or
-// JPG), once per file. Sprites, labels and the content readers ask it for textures.
+// JPG), once per file. Sprites, labels and the content readers ask it for textures, often every
+// frame, so a name found once is answered from memory until the search path changes.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -17,11 +19,16 @@ class TextureInfoCache {
   // The picture by bare or relative name; null (and one log line) when it is missing or not a
   // picture we can read.
   Texture* getTexture(const std::string& file);
-  void clear() { textures_.clear(); }
+  void clear() {
+    byName_.clear();
+    textures_.clear();
+  }
 
  private:
   TextureInfoCache() = default;
   std::unordered_map<std::string, RefPtr<Texture>> textures_;  // by full path
+  std::unordered_map<std::string, Texture*> byName_;           // as asked for; held by textures_
+  uint64_t byNameSearchPath_ = 0;                              // search path version of byName_
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureInfoCache.h"
@@ -62,4 +64,24 @@ TEST_F(SpriteTest, SubRectangleAndSetTextureResetIt) {
   EXPECT_FALSE(sprite->setTexture("absent.png"));
   EXPECT_EQ(sprite->getTexture()->getName(), "photo.jpg") << "a failed change keeps the picture";
   EXPECT_EQ(Sprite::create()->getContentSize(), Size(0, 0));
+}
+
+// Sprites are made every frame by some screens: a name found once must not cost file probes again,
+// yet a new search path must find its own pictures.
+TEST_F(SpriteTest, PictureNamesAreAnsweredFromMemoryUntilTheSearchPathChanges) {
+  engine::TextureInfoCache& cache = engine::TextureInfoCache::getInstance();
+  engine::Texture* first = cache.getTexture("wide.png");
+  ASSERT_TRUE(first);
+  std::remove(dir.file("wide.png").c_str());
+  EXPECT_EQ(cache.getTexture("wide.png"), first) << "no second look on disk";
+
+  testsupport::TempDir other;
+  other.write("images/wide.png", testsupport::pngHeader(60, 30));
+  engine::FileUtils::getInstance().setAssetRoot(other.path());
+  engine::Texture* found = cache.getTexture("wide.png");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->getContentSize(), Size(60, 30));
+  engine::FileUtils::getInstance().clearSearchPaths();
+  testsupport::LogCapture log;
+  EXPECT_EQ(cache.getTexture("wide.png"), nullptr) << "nowhere to look: nothing is found";
 }
