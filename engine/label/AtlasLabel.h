@@ -33,7 +33,7 @@ class AtlasLabel : public Node {
   const std::vector<Glyph>& getGlyphs() const { return glyphs_; }
 
  private:
-  AtlasLabel() = default;
+  AtlasLabel() : Node(DrawKind::AtlasLabel) {}
   void layout();
   std::string text_;
   std::vector<Glyph> glyphs_;

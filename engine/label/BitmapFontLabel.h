@@ -31,7 +31,7 @@ class BitmapFontLabel : public Node {
   const std::vector<Glyph>& getGlyphs() const { return glyphs_; }
 
  private:
-  BitmapFontLabel() = default;
+  BitmapFontLabel() : Node(DrawKind::BitmapFontLabel) {}
   void layout();
 
   std::string text_;

@@ -33,7 +33,7 @@ class SystemFontLabel : public Node {
   TextAlignV getVerticalAlignment() const { return alignV_; }
 
  private:
-  SystemFontLabel() = default;
+  SystemFontLabel() : Node(DrawKind::SystemFontLabel) {}
   void updateContentSize();
 
   std::string text_;

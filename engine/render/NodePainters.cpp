@@ -60,6 +60,14 @@ void addGlyph(const NodeDrawState& state, const std::string& picture, const Rect
   addOnScreen(list, std::move(drawn));
 }
 
+// Digit-strip and bitmap-font labels: one cell of their picture per glyph.
+template <class Label>
+void paintGlyphs(const Label& label, const NodeDrawState& state, DrawList& list) {
+  if (!label.getTexture()) return;
+  const std::string picture = pictureName(*label.getTexture());
+  for (const auto& glyph : label.getGlyphs()) addGlyph(state, picture, glyph.source, glyph.origin, list);
+}
+
 void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& list) {
   const Texture* texture = sprite.getTexture();
   const Size size = sprite.getContentSize();
@@ -98,6 +106,14 @@ void paintSystemFontLabel(const SystemFontLabel& label, const NodeDrawState& sta
   addOnScreen(list, std::move(drawn), label.getFontSize() * TEXT_MARGIN_EMS);
 }
 
+// For node classes that do not say what they draw: every kind with content of its own says so
+// except bones and tile layers, so a test or two, made once per node, settles it.
+Node::DrawKind kindOf(const Node& node) {
+  if (dynamic_cast<const Bone*>(&node)) return Node::DrawKind::Bone;
+  if (dynamic_cast<const TMXLayer*>(&node)) return Node::DrawKind::TileLayer;
+  return Node::DrawKind::Nothing;
+}
+
 }  // namespace
 
 DrawBlend NodePainters::blendOf(const BlendFunc& blend) {
@@ -108,25 +124,39 @@ DrawBlend NodePainters::blendOf(const BlendFunc& blend) {
 }
 
 void NodePainters::paint(const Node& node, const NodeDrawState& state, DrawList& list) {
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    paintSprite(*sprite, state, list);
-  } else if (const auto* layer = dynamic_cast<const LayerColor*>(&node)) {
-    const Size size = layer->getContentSize();
-    addOnScreen(list, state.command(DrawCommand::Kind::Fill, size.width, size.height));
-  } else if (const auto* bone = dynamic_cast<const Bone*>(&node)) {
-    paintBone(*bone, state, list);
-  } else if (const auto* text = dynamic_cast<const SystemFontLabel*>(&node)) {
-    paintSystemFontLabel(*text, state, list);
-  } else if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node)) {
-    if (!digits->getTexture()) return;
-    const std::string picture = pictureName(*digits->getTexture());
-    for (const AtlasLabel::Glyph& glyph : digits->getGlyphs()) addGlyph(state, picture, glyph.source, glyph.origin, list);
-  } else if (const auto* bitmap = dynamic_cast<const BitmapFontLabel*>(&node)) {
-    if (!bitmap->getTexture()) return;
-    const std::string picture = pictureName(*bitmap->getTexture());
-    for (const BitmapFontLabel::Glyph& glyph : bitmap->getGlyphs()) addGlyph(state, picture, glyph.source, glyph.origin, list);
-  } else if (const auto* tiles = dynamic_cast<const TMXLayer*>(&node)) {
-    TileLayerPainter::paint(*tiles, state, list);
+  using Kind = Node::DrawKind;
+  Kind kind = node.getDrawKind();
+  if (kind == Kind::Unknown) {
+    kind = kindOf(node);
+    node.rememberDrawKind(kind);
+  }
+  switch (kind) {
+    case Kind::Sprite:
+      paintSprite(static_cast<const Sprite&>(node), state, list);
+      break;
+    case Kind::ColorLayer: {
+      const Size size = node.getContentSize();
+      addOnScreen(list, state.command(DrawCommand::Kind::Fill, size.width, size.height));
+      break;
+    }
+    case Kind::Bone:
+      paintBone(static_cast<const Bone&>(node), state, list);
+      break;
+    case Kind::SystemFontLabel:
+      paintSystemFontLabel(static_cast<const SystemFontLabel&>(node), state, list);
+      break;
+    case Kind::AtlasLabel:
+      paintGlyphs(static_cast<const AtlasLabel&>(node), state, list);
+      break;
+    case Kind::BitmapFontLabel:
+      paintGlyphs(static_cast<const BitmapFontLabel&>(node), state, list);
+      break;
+    case Kind::TileLayer:
+      TileLayerPainter::paint(static_cast<const TMXLayer&>(node), state, list);
+      break;
+    case Kind::Unknown:
+    case Kind::Nothing:
+      break;
   }
 }
 

@@ -5,7 +5,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -40,9 +39,7 @@ void SceneDrawer::collect(const Node* root, DrawList& list) {
   // Clipping views above the root still clip it.
   DrawClip clip;
   for (const Node* above = root->getParent(); above; above = above->getParent()) {
-    if (const auto* view = dynamic_cast<const Widget*>(above); view && view->clipsChildren()) {
-      clip = clipOf(*view, toDrawTransform(view->getNodeToWorldTransform()), clip);
-    }
+    if (above->clipsChildren()) clip = clipOf(*above, toDrawTransform(above->getNodeToWorldTransform()), clip);
   }
   visit(*root, parentToDesign, inherited, clip, list);
 }
@@ -66,9 +63,7 @@ void SceneDrawer::visit(const Node& node, const DrawTransform& parentToDesign, D
   state.toDesign = toDrawTransform(node.getNodeToParentTransform()).then(parentToDesign);
   state.clip = clip;
   DrawClip childClip = clip;
-  if (const auto* view = dynamic_cast<const Widget*>(&node); view && view->clipsChildren()) {
-    childClip = clipOf(node, state.toDesign, clip);
-  }
+  if (node.clipsChildren()) childClip = clipOf(node, state.toDesign, clip);
   const Color3B own = node.getColor();
   state.color = DrawColor{multiply(own.r, inherited.r), multiply(own.g, inherited.g), multiply(own.b, inherited.b),
                           multiply(node.getOpacity(), inherited.a)};

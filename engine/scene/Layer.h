@@ -10,7 +10,8 @@ class Layer : public Node {
   static Layer* create();
 
  protected:
-  Layer() = default;
+  Layer() : Node(DrawKind::Nothing) {}
+  explicit Layer(DrawKind kind) : Node(kind) {}
   bool init() override;
 };
 

@@ -12,7 +12,7 @@ class LayerColor : public Layer {
   static LayerColor* create(const Color4B& color, float width, float height);
 
  protected:
-  LayerColor() = default;
+  LayerColor() : Layer(DrawKind::ColorLayer) {}
   bool initWithColor(const Color4B& color, float width, float height);
 };
 

@@ -18,7 +18,7 @@ uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 12
 }  // namespace
 
 Node* Node::create() {
-  Node* node = new Node();
+  Node* node = new Node(DrawKind::Nothing);
   return autoreleasedOrNull(node, node->init());
 }
 

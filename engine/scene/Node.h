@@ -28,6 +28,20 @@ class Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
 
+  // What the drawer paints of the node's own content. Kinds with content of their own say so when
+  // they are made; any other kind is worked out on its first draw and remembered.
+  enum class DrawKind : uint8_t {
+    Unknown,
+    Nothing,
+    Sprite,
+    ColorLayer,
+    Bone,
+    SystemFontLabel,
+    AtlasLabel,
+    BitmapFontLabel,
+    TileLayer,
+  };
+
   static Node* create();
   ~Node() override;
 
@@ -175,8 +189,16 @@ class Node : public Ref {
   // Whether its update, timers and actions run now: in a running scene and not paused.
   bool isActive() const { return running_ && !paused_; }
 
+  // --- Drawing.
+  DrawKind getDrawKind() const { return drawKind_; }
+  // For the drawer, once it has worked out the kind of a node that did not say.
+  void rememberDrawKind(DrawKind kind) const { drawKind_ = kind; }
+  // Whether what this node holds is clipped to its box (scroll, list and page views).
+  virtual bool clipsChildren() const { return false; }
+
  protected:
   Node() = default;
+  explicit Node(DrawKind kind) : drawKind_(kind) {}
   // Subclasses with an init step return false to make their create() fail.
   virtual bool init() { return true; }
 
@@ -210,6 +232,7 @@ class Node : public Ref {
   bool running_ = false;
   bool transitionFinished_ = false;
   bool paused_ = false;
+  mutable DrawKind drawKind_ = DrawKind::Unknown;
 };
 
 template <class T>

@@ -11,7 +11,7 @@ class Scene : public Node {
   static Scene* create();
 
  protected:
-  Scene() = default;
+  Scene() : Node(DrawKind::Nothing) {}
   bool init() override;
 };
 

@@ -33,7 +33,7 @@ class Sprite : public Node {
   const BlendFunc& getBlendFunc() const { return blendFunc_; }
 
  protected:
-  Sprite() = default;
+  Sprite() : Node(DrawKind::Sprite) {}
   bool initWithFile(const std::string& file);
 
  private:

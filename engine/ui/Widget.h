@@ -61,11 +61,9 @@ class Widget : public Node {
   // Called on each enclosing widget, innermost first, before the sender's handler hears the
   // phase. The default passes it on outwards.
   virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
-  // Whether the views inside this one are clipped to its rectangle.
-  virtual bool clipsChildren() const { return false; }
 
  protected:
-  Widget() = default;
+  Widget() : Node(DrawKind::Nothing) {}
   bool init() override;
 
   // Hooks for the kinds: a press changes the look, a claimed touch starts or ends.
