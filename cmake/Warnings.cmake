@@ -9,6 +9,12 @@ function(kivotra_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # rapidjson's member iterators compare only against its const iterator; C++20's reversed
+  # candidates make clang call every comparison of two mutable iterators ambiguous, although the
+  # call it makes is the only sensible one.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Wno-ambiguous-reversed-operator)
+  endif()
   if(KIVOTRA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -133,7 +133,9 @@ void AssetValidator::validateArmatures(const std::string& file, const std::map<s
                                        std::vector<std::string>& problems) const {
   std::optional<std::vector<ArmatureDataPtr>> armatures = ArmatureReader::readFile(file);
   if (!armatures) return report(problems, file, "missing or unreadable armature file");
-  for (const auto& [name, need] : needs) {
+  for (const auto& [wanted, need] : needs) {
+    // clang 14 lets no lambda capture a structured binding; this reference it may.
+    const std::string& name = wanted;
     auto it = std::find_if(armatures->begin(), armatures->end(), [&](const ArmatureDataPtr& a) { return a->name == name; });
     if (it == armatures->end()) {
       report(problems, file, "missing armature \"" + name + "\"");

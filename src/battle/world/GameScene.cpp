@@ -131,8 +131,9 @@ void GameScene::removeHeroBunshinLayer() {
     engine::Node* layer = getChildByTag(tag);
     if (layer == nullptr) continue;
     layer->setOpacity(255);
+    // An init-capture: clang 14 lets no lambda capture a structured binding itself.
     layer->runAction(engine::Sequence::create(engine::FadeTo::create(BUNSHIN_FADE_SECONDS, 0),
-                                              engine::CallFunc::create([this, remove] { (this->*remove)(); })));
+                                              engine::CallFunc::create([this, remove = remove] { (this->*remove)(); })));
   }
 }
 
