@@ -9,8 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/NativeEntry.h"
-#include "engine/app/Application.h"
+#include "bench/BenchGame.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/AutoreleasePool.h"
@@ -25,11 +24,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/shell/DirectorHost.h"
-#include "engine/shell/HeadlessRunner.h"
-#include "engine/shell/InputScript.h"
 #include "front/common/GameMap.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -106,27 +101,10 @@ void measureDrawing(benchmark::State& state) {
 }
 
 void BM_DrawGameTown(benchmark::State& state) {
-  LogSink previous = setLogSink([](LogLevel, const std::string&) {});
-  testsupport::TempDir save;
-  FileUtils::getInstance().setAssetRoot(KIVOTRA_ASSETS_DIR);
-  FileUtils::getInstance().setWritablePath(save.path());
-  auto clock = std::make_shared<ManualClock>(0);
-  Platform::setClock(clock);
-  Director::getInstance().reset();
-  applicationNativeEntry(nullptr);
-  if (!Application::getInstance() || !Application::getInstance()->launch()) {
-    state.SkipWithError("the game did not start");
-    setLogSink(previous);
-    return;
-  }
-  DirectorHost host;
-  InputScriptResult script = parseInputScript("120 tap 400 240\n");
-  HeadlessRunner(host, clock, *script.events).run(TOWN_SETTLED_FRAME);
+  benchsupport::BenchGame game;
+  if (!game.started()) return state.SkipWithError("the game did not start");
+  game.play(TOWN_SETTLED_FRAME, "120 tap 400 240\n");
   measureDrawing(state);
-  Director::getInstance().reset();
-  ArmatureDataCache::getInstance().removeAll();
-  Platform::setClock(nullptr);
-  setLogSink(previous);
 }
 BENCHMARK(BM_DrawGameTown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -2,15 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -26,25 +24,16 @@ class Drifter : public engine::Node {
 
 void BM_FrameOfBusyScene(benchmark::State& state) {
   engine::Director& director = engine::Director::getInstance();
-  director.reset();
-  engine::Scene* scene = engine::Scene::create();
-  director.runWithScene(scene);
-  engine::Layer* layers[4];
-  for (engine::Layer*& layer : layers) {
-    layer = engine::Layer::create();
-    scene->addChild(layer);
-  }
-  for (int i = 0; i < NODES; ++i) {
+  benchsupport::runLayeredScene(NODES, [](int i) {
     engine::Node* node = i < WITH_UPDATES ? Drifter::create() : engine::Node::create();
-    layers[i % 4]->addChild(node, i % 3);
     if (i < WITH_UPDATES) node->scheduleUpdate();
     if (i >= NODES - WITH_ACTIONS) {
       node->runAction(engine::RepeatForever::create(engine::Sequence::create(
           engine::MoveBy::create(0.5f, engine::Vec2(20, 0)), engine::RotateBy::create(0.25f, 90),
           engine::MoveBy::create(0.5f, engine::Vec2(-20, 0)))));
     }
-  }
-  engine::AutoreleasePool::getInstance().drain();
+    return node;
+  });
   for (auto _ : state) director.mainLoop(1.0f / 60);
   director.reset();
 }
