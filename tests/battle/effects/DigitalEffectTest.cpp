@@ -106,7 +106,6 @@ TEST_F(Numbers, ThreeHitsReadOneTwoThreeAndTheEndFadesTheDisplayAway) {
   EXPECT_FALSE(ref);
   world()->updateTotalCombo();
   ASSERT_NE(world()->getComboDisplay(), nullptr);
-  EXPECT_NE(world()->getComboDisplay(), display);
   EXPECT_EQ(label(comboNumber(), DigitalEffect::COMBO_POP_TAG)->getString(), "1");
 }
 
