@@ -245,8 +245,9 @@ ROOT_CHILDREN = {
 }
 
 # The bag window's layouts live in their own module; they are written and checked with the rest.
-from . import bagscreens, blendscreens, drawscreens  # noqa: E402
+from . import bagscreens, blendscreens, drawscreens, heroscreens  # noqa: E402
 
 SCREENS.update(bagscreens.SCREENS)
 SCREENS.update(blendscreens.SCREENS)
 SCREENS.update(drawscreens.SCREENS)
+SCREENS.update(heroscreens.SCREENS)

@@ -75,8 +75,22 @@ def find(widget, name):
     """Depth-first, case-sensitive lookup, as the game finds widgets."""
     if widget.get("name") == name:
         return widget
-    for child in widget.get("children", []):
+    for child in widget.get("children", []) + widget.get("items", []) + widget.get("pages", []):
         found = find(child, name)
         if found is not None:
             return found
     return None
+
+
+def scroll_view(name, pos, size, inner, children, direction="vertical", bounce=True):
+    """Anchored at its lower-left corner; children lie in its inner area of size inner."""
+    widget = _common("ScrollView", name, 0, pos, size, (0, 0), 1, True, children)
+    widget.update({"inner": list(inner), "direction": direction, "bounce": bounce})
+    return widget
+
+
+def page_view(name, pos, size, pages):
+    """Anchored at its lower-left corner; each page is a panel of the view's size."""
+    widget = _common("PageView", name, 0, pos, size, (0, 0), 1, True, None)
+    widget["pages"] = pages
+    return widget
