@@ -47,6 +47,20 @@ int64_t effectValueFor(int effectId, int64_t u, int64_t v, bool& changed) {
   return 0;
 }
 
+// Keeps one member of the piece's save entry in step and saves; a piece not (yet) owned has no
+// entry to keep in step.
+void writeSaveMember(int equipId, int markID, const char* key, rapidjson::Value value) {
+  rapidjson::Value* entry = SaveAccess::equipEntry(equipId, markID);
+  if (!entry) return;
+  auto member = entry->FindMember(key);
+  if (member != entry->MemberEnd()) {
+    member->value = value;
+  } else {
+    entry->AddMember(rapidjson::StringRef(key), value, DataBase::getInstance()->GetAllocator());
+  }
+  DataBase::getInstance()->upDataDB();
+}
+
 }  // namespace
 
 Equip* Equip::create(int equipId) {
@@ -129,15 +143,12 @@ void Equip::rebuildToLevel(int level) {
 
 void Equip::setLv(int level) {
   level_ = level;
-  rapidjson::Value* entry = SaveAccess::equipEntry(getID(), markID_);
-  if (!entry) return;  // a piece not (yet) owned has no entry to keep in step
-  auto member = entry->FindMember("equip_lv");
-  if (member != entry->MemberEnd()) {
-    member->value.SetInt(level);
-  } else {
-    entry->AddMember("equip_lv", level, DataBase::getInstance()->GetAllocator());
-  }
-  DataBase::getInstance()->upDataDB();
+  writeSaveMember(getID(), markID_, "equip_lv", rapidjson::Value(level));
+}
+
+void Equip::updateVisible(bool visible) {
+  isVisible_ = visible;
+  writeSaveMember(getID(), markID_, "isVisible", rapidjson::Value(visible));
 }
 
 float Equip::getGrowthRate() const { return growthRateOfLevel(level_); }

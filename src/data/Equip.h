@@ -35,6 +35,9 @@ class Equip : public engine::Ref {
   // Whether the bag and the hero window list the piece; the node's visibility is not involved.
   bool getVisible() const { return isVisible_; }
   void setVisible(bool visible) { isVisible_ = visible; }
+  // The same, also written as "isVisible" into the piece's save entry and saved at once: a piece
+  // put on or taken off stays so after a restart.
+  void updateVisible(bool visible);
   int getNum() const { return count_; }
   int getLv() const { return level_; }
   // Stores the level and writes it as "equip_lv" into the piece's save entry, saving at once,

@@ -14,6 +14,7 @@
 #include "front/common/MenuButtonTouch.h"
 #include "front/common/MenuLayout.h"
 #include "front/common/TouchPhaseLog.h"
+#include "herowindow/HeroPack.h"
 #include "herowindow/MissionInfo.h"
 
 namespace {
@@ -271,17 +272,20 @@ void HeroMenuLayer::openWindow(const SideMenuWindowEntry& entry) {
 
 engine::Node* HeroMenuLayer::createWindow(const SideMenuWindowEntry& entry) {
   if (entry.window == SIDE_MENU_BACKPACK) return Backpack::createBackpack();
+  if (entry.window == SIDE_MENU_HERO_PACK) return HeroPack::createHeroPack();
   if (entry.window == SIDE_MENU_GOODS_BLEND) return GoodsBlend::createGoodsBlend();
   if (entry.window == SIDE_MENU_MISSION_INFO) return MissionInfo::createMissionInfo();
-  // The hero window comes with its own subsystem; until it is part of
-  // the build its button opens nothing and the menu stays usable.
+  // A window this menu has no opener for: its button opens nothing and the menu stays usable.
   engine::log("HeroMenuLayer: the %s is not available in this build", entry.title);
   return nullptr;
 }
 
 void HeroMenuLayer::setButtonState(int window) {
-  // Each window is closed through its own share, getShow and closeWindow operations; of the four
-  // the bag, the crafting window and the mission window are part of this build.
+  // Each window is closed through its own share, getShow and closeWindow operations.
+  if (window == SIDE_MENU_HERO_PACK) {
+    HeroPack* heroPack = HeroPack::shareHeroPack();
+    if (heroPack != nullptr && heroPack->getShow()) heroPack->closeWindow();
+  }
   if (window == SIDE_MENU_BACKPACK) {
     Backpack* bag = Backpack::shareBackpack();
     if (bag != nullptr && bag->getShow()) bag->closeWindow();

@@ -163,20 +163,15 @@ TEST_F(HeroMenuLayerTest, WithAWindowOpenTheOverlayIsMadeOnceActivatedAndFoldsTh
   EXPECT_EQ(overlays, 1u);
 }
 
-TEST_F(HeroMenuLayerTest, AWindowButtonWhoseWindowIsMissingFromTheBuildLogsFoldsAndLeavesTheMenuUsable) {
+TEST_F(HeroMenuLayerTest, EveryWindowButtonOpensItsWindowFoldsAndLeavesTheMenuUsable) {
   HeroMenuLayer* menu = settledMenu();
   tapWidget(unfoldButton(menu));
   for (const SideMenuWindowEntry& entry : SideMenuWindowEntries) {
-    // Built: their own tests open them.
-    if (entry.window == SIDE_MENU_BACKPACK || entry.window == SIDE_MENU_GOODS_BLEND ||
-        entry.window == SIDE_MENU_MISSION_INFO) {
-      continue;
-    }
     logs_.clear();
     tapWidget(windowButtonTagged(menu, entry.buttonTag));
-    EXPECT_TRUE(logs_.contains(std::string("the ") + entry.title + " is not available")) << entry.title;
+    EXPECT_FALSE(logs_.contains("not available")) << entry.title;
     EXPECT_EQ(menu->getWindowState(), entry.window);
-    EXPECT_FALSE(host()->isWindowOpen(entry.hostTag));
+    EXPECT_TRUE(host()->isWindowOpen(entry.hostTag)) << entry.title;
     expectFolded(menu);
     tapWidget(unfoldButton(menu));
     expectUnfolded(menu);
