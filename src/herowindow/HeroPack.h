@@ -83,7 +83,6 @@ class HeroPack : public engine::Layer {
 
   // The star-up stone, an item.
   static constexpr int STONE_ID = 1003;
-  static constexpr int STONE_GIFT = 50;
 
   static constexpr float SMALL_BUTTON_SCALE = 0.38f;
   static constexpr float BUTTON_SCALE = 0.5f;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "data/DataBase.h"
 #include "data/GameData.h"
 #include "data/GoodsType.h"
 #include "engine/armature/Armature.h"
@@ -19,6 +20,12 @@ class HeroPackShellTest : public HeroPackFixture {
  protected:
   void holdStones(int count) { GameData::getInstance()->addGoods(GOODS_TYPE_ITEM, HeroPack::STONE_ID, count); }
   bool prompted() const { return host()->getChildByTag(MENU_TAG_PROMPT) != nullptr; }
+  static int savedStones() {
+    for (const auto& entry : (*DataBase::getInstance())["gamedata"]["itemVector"].GetArray()) {
+      if (entry[0].GetInt() == HeroPack::STONE_ID) return entry[1].GetInt();
+    }
+    return 0;
+  }
 };
 
 TEST(HeroPackStoneBar, TheShownPartIsOwnedOverNeededKeptWithinTheBar) {
@@ -60,6 +67,7 @@ TEST_F(HeroPackShellTest, StarUpWithExactlyTheStonesNeededRaisesTheStarAndSavesI
   EXPECT_EQ(hero(0)->getCurrentStarLevel(), 2);
   EXPECT_EQ(savedHero(0, "currentStarLevel").GetInt(), 2);
   EXPECT_EQ(GameData::getInstance()->getCurrentBadge(), 0);
+  EXPECT_EQ(savedStones(), 0);
   EXPECT_TRUE(shown(mainLayout(), "image_8"));
   EXPECT_FALSE(shown(mainLayout(), "image_9"));
   EXPECT_EQ(label(mainLayout(), "AtlasLabel_1"), "20");
@@ -74,6 +82,7 @@ TEST_F(HeroPackShellTest, StarUpWithOneStoneTooFewPromptsAndChangesNothing) {
   EXPECT_EQ(hero(0)->getCurrentStarLevel(), 1);
   EXPECT_EQ(savedHero(0, "currentStarLevel").GetInt(), 1);
   EXPECT_EQ(GameData::getInstance()->getCurrentBadge(), 9);
+  EXPECT_EQ(savedStones(), 9);
 }
 
 TEST_F(HeroPackShellTest, StarUpToTheFifthStarPlaysTheEffectOnTheStarJustLit) {
