@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bag/GoodsGrid.h"
+#include "battle/effects/UIEffect.h"
 #include "bag/WidgetText.h"
 #include "data/GameData.h"
 #include "data/GoodsType.h"
@@ -325,16 +326,12 @@ void HeroPack::starUp(engine::Widget* button) {
 
 void HeroPack::playStarEffect(engine::Node* parent, engine::Widget* star, engine::Vec2 at, float scale, int z, int tag) {
   if (parent == nullptr || star == nullptr) return;
-  engine::Armature* effect = engine::Armature::create(EFFECT_ARMATURE);
+  // The small star removes itself when its animation ends.
+  UIEffect* effect = UIEffect::createUIEffect(UIEffect::TYPE_MARK, STAR_EFFECT_INDEX);
   if (effect == nullptr) return;
   effect->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   effect->setScale(scale);
   effect->setPosition(at);
-  effect->getAnimation()->setMovementEventCallFunc(
-      [](engine::Armature* armature, engine::MovementEventType type, const std::string&) {
-        if (type == engine::MovementEventType::COMPLETE) armature->removeFromParent();
-      });
-  effect->getAnimation()->playWithIndex(1);
   parent->addChild(effect, z, tag);
 }
 

@@ -48,6 +48,8 @@ class HeroPack : public engine::Layer {
   static constexpr const char* LIST_FILE = "u18_1.json";
   static constexpr const char* EFFECT_ARMATURE_FILE = "uef01.ExportJson";
   static constexpr const char* EFFECT_ARMATURE = "uef01";
+  // The small star of the effect armature's marks.
+  static constexpr int STAR_EFFECT_INDEX = 1;
   static constexpr const char* NOT_ENOUGH_STONES = "魔石不足";
   static constexpr const char* HINT_TEXT = "继续点";
   static constexpr const char* STONE_BAR = "image_28";

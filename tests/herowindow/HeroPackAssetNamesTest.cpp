@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/effects/UIEffect.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/validate/AssetValidator.h"
 #include "front/town/NpcHero.h"
@@ -79,7 +80,8 @@ TEST(HeroPackAssetNames, EveryNameTheHeroWindowUsesIsInTheContent) {
   validator.requireWidget(list, "label_0", WidgetKind::Text);
   requireNumbered(validator, list, "label_", 3, 13, WidgetKind::Text);
 
-  validator.requireAnimation(HeroPack::EFFECT_ARMATURE_FILE, HeroPack::EFFECT_ARMATURE, "smallstar");
+  validator.requireAnimation(HeroPack::EFFECT_ARMATURE_FILE, HeroPack::EFFECT_ARMATURE,
+                             UIEffect::MARK_ANIMATIONS[HeroPack::STAR_EFFECT_INDEX]);
   for (int kind = 0; kind < 2; ++kind) {
     const std::string name = NpcHero::armatureName(kind);
     for (const char* animation : previewActionName[static_cast<size_t>(kind)]) {
