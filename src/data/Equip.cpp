@@ -52,9 +52,8 @@ int64_t effectValueFor(int effectId, int64_t u, int64_t v, bool& changed) {
 void writeSaveMember(int equipId, int markID, const char* key, rapidjson::Value value) {
   rapidjson::Value* entry = SaveAccess::equipEntry(equipId, markID);
   if (!entry) return;
-  auto member = entry->FindMember(key);
-  if (member != entry->MemberEnd()) {
-    member->value = value;
+  if (entry->HasMember(key)) {
+    (*entry)[key] = value;
   } else {
     entry->AddMember(rapidjson::StringRef(key), value, DataBase::getInstance()->GetAllocator());
   }
