@@ -244,6 +244,25 @@ bool GameData::readEquipment() {
     equipList.pushBack(piece);
     changed = changed || piece->getLv() != savedLevel;
   }
+  return hideWornPieces() || changed;
+}
+
+bool GameData::hideWornPieces() {
+  bool changed = false;
+  const Global* global = Global::getInstance();
+  for (const Property* hero : {global->heroProperty1, global->heroProperty2}) {
+    for (int slot = 0; hero != nullptr && slot < Property::SLOT_COUNT; ++slot) {
+      Equip* worn = hero->getEquip(slot);
+      if (worn == nullptr || !worn->getVisible()) continue;
+      engine::logWarning("myDB.json: equipment %d/%d is worn but saved as free; it is listed as worn", worn->getID(),
+                         worn->getMarkID());
+      worn->setVisible(false);
+      if (Value* entry = SaveAccess::equipEntry(worn->getID(), worn->getMarkID()); entry && entry->HasMember("isVisible")) {
+        (*entry)["isVisible"].SetBool(false);
+      }
+      changed = true;
+    }
+  }
   return changed;
 }
 

@@ -96,6 +96,9 @@ class GameData {
   void readCurrencies();
   // Each returns whether the save document was brought in step with memory (and needs saving).
   bool readEquipment();
+  // A piece a hero wears is never listed as free, whatever an older save says of its
+  // "isVisible"; the save entry follows.
+  bool hideWornPieces();
   bool readGoods();
   void readSkills();
   void readStages();

@@ -5,7 +5,9 @@
 
 #include "data/GameData.h"
 #include "data/GoodsType.h"
+#include "data/TownDataStartup.h"
 #include "herowindow/HeroPackFixture.h"
+#include "support/GameCollections.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ TEST_F(HeroPackEquipTest, EquippingAPieceSavesTheSlotAndItsWornState) {
   EXPECT_TRUE(savedPieceVisible(SWORD_1, first->getMarkID()));
   EXPECT_FALSE(savedPieceVisible(SWORD_1, second->getMarkID()));
   EXPECT_TRUE(first->getVisible());
+}
+
+TEST_F(HeroPackEquipTest, AHatWornInAnOlderSaveThatCallsItFreeIsNotOfferedToTheOtherHero) {
+  Equip* hat = holdPiece(HAT_1);
+  const int markID = hat->getMarkID();
+  hero(0)->updateEquip(1, HAT_1, markID);  // an older run wrote the slot but left the piece listed
+  ASSERT_TRUE(savedPieceVisible(HAT_1, markID));
+  testsupport::dropGameCollections();
+  ASSERT_TRUE(TownDataStartup::run());
+  EXPECT_FALSE(savedPieceVisible(HAT_1, markID));
+  openWindow();
+  press(mainLayout(), HeroPack::SWITCH_TAG);
+  openSlot(2);
+  EXPECT_EQ(rowCount(), 0);
 }
 
 TEST_F(HeroPackEquipTest, GemSwapsMoveOneGemBetweenTheStacksAndSaveBoth) {
