@@ -333,12 +333,18 @@ def chip_rows():
 
 # --- Drop tables -------------------------------------------------------------------------------
 
-def box_drop_id(chapter, kind):
-    return 200 + 10 * chapter + kind
+def box_drop_id(chapter, stage, kind):
+    return 1000 + 100 * chapter + 10 * stage + kind
+
+
+# The results screen grants a won drop only from the first goods entries of its table (a table's
+# gold entries, if any, follow them), so no table holds more goods than that.
+WON_GOODS_ENTRIES = 3
 
 
 def cumulative(outcomes):
     """[(type, id, chance per mille)] -> DropConfig rows with rising thresholds."""
+    assert len(outcomes) <= WON_GOODS_ENTRIES
     rows, total = [], 0
     for goods_type, goods_id, chance in outcomes:
         total += chance
@@ -347,44 +353,59 @@ def cumulative(outcomes):
     return rows
 
 
+def chapter_box_outcomes(chapter):
+    """Everything each box kind of a chapter can yield, by kind 0 wood .. 3 diamond."""
+    tier = 2 * (chapter - 1)  # equipment tiers of the chapter: tier and tier + 1
+    gem_step = chapter - 1
+    return [
+        # wood: potions, stones and the chapter's materials
+        [(ITEM, 1001, 300), (ITEM, 1002, 250), (ITEM, 1003, 150)] +
+        [(CHIP, MATERIAL_FIRST + k, 100) for k in chapter_kinds(chapter)],
+        # silver: gems, battle items and recipes
+        [(GEM, 9001 + 5 * f + gem_step, 120) for f in range(5)] +
+        [(ITEM, 1004 + chapter - 1, 150), (ITEM, 1005 + chapter, 150), (CHIP, 5101 + chapter - 1, 100)],
+        # gold: the chapter's equipment
+        [(EQUIP, first + tier, 150) for first in (10001, 11001, 20001)] +
+        [(EQUIP, first + tier + 1, 100) for first in (10001, 11001, 20001)] +
+        [(EQUIP, 30001 + chapter - 1, 100), (ITEM, 1003, 150), (CHIP, 5104 + chapter, 50)],
+        # diamond: better gems, recipes and the next tier
+        [(GEM, 9001 + 5 * f + min(4, gem_step + 1), 100) for f in range(5)] +
+        [(EQUIP, first + min(TIERS - 1, tier + 2), 100) for first in (10001, 11001)] +
+        [(GEM, 9025 + chapter, 100), (GEM, 9030 + chapter % 3, 100), (CHIP, 5106 + (chapter - 1) % 3, 100),
+         (ITEM, 1009 if chapter < 3 else 1010, 100)],
+    ]
+
+
+def stage_box_outcomes(outcomes, stage):
+    """The stages of a chapter share its box goods out in turn, a few to each stage's table."""
+    picked = []
+    for j in range(WON_GOODS_ENTRIES):
+        entry = outcomes[(WON_GOODS_ENTRIES * (stage - 1) + j) % len(outcomes)]
+        if entry not in picked:
+            picked.append(entry)
+    return picked
+
+
 def drop_tables():
     tables = {}
     for grade in (1, 2, 3):
         for kind in range(len(MONSTER_KINDS)):
-            outcomes = [(CHIP, MATERIAL_FIRST + kind, 80 + 40 * grade), (ITEM, 1001, 60), (ITEM, 1002, 40)]
-            if grade >= 2:
-                outcomes.append((GEM, 9001 + 5 * (kind % 5), 10 * grade))
+            outcomes = [(CHIP, MATERIAL_FIRST + kind, 80 + 40 * grade), (ITEM, 1001, 60)]
+            outcomes.append((ITEM, 1002, 40) if grade == 1 else (GEM, 9001 + 5 * (kind % 5), 10 * grade))
             if grade == 3:
-                outcomes.append((CHIP, 5011, 10))
+                outcomes[1] = (CHIP, 5011, 10)
             tables[MONSTER_DROP_BASE + monster_id(kind, grade)] = cumulative(outcomes)
-    tables[BOSS_DROP] = cumulative([(CHIP, 5011, 250), (CHIP, 5012, 100), (ITEM, 1003, 250), (EQUIP, 20003, 100),
-                                    (CHIP, 5109, 50)])
+    # The boss's recipe drops nowhere else.
+    tables[BOSS_DROP] = cumulative([(CHIP, 5011, 250), (CHIP, 5012, 100), (CHIP, 5109, 50)])
     for chapter in range(1, CHAPTERS + 1):
-        tier = 2 * (chapter - 1)  # equipment tiers of the chapter: tier and tier + 1
-        gem_step = chapter - 1
-        kinds = [
-            # wood: potions, stones and the chapter's materials
-            [(ITEM, 1001, 300), (ITEM, 1002, 250), (ITEM, 1003, 150)] +
-            [(CHIP, MATERIAL_FIRST + k, 100) for k in chapter_kinds(chapter)],
-            # silver: gems, battle items and recipes
-            [(GEM, 9001 + 5 * f + gem_step, 120) for f in range(5)] +
-            [(ITEM, 1004 + chapter - 1, 150), (ITEM, 1005 + chapter, 150), (CHIP, 5101 + chapter - 1, 100)],
-            # gold: the chapter's equipment
-            [(EQUIP, first + tier, 150) for first in (10001, 11001, 20001)] +
-            [(EQUIP, first + tier + 1, 100) for first in (10001, 11001, 20001)] +
-            [(EQUIP, 30001 + chapter - 1, 100), (ITEM, 1003, 150), (CHIP, 5104 + chapter, 50)],
-            # diamond: better gems, recipes and the next tier
-            [(GEM, 9001 + 5 * f + min(4, gem_step + 1), 100) for f in range(5)] +
-            [(EQUIP, first + min(TIERS - 1, tier + 2), 100) for first in (10001, 11001)] +
-            [(GEM, 9025 + chapter, 100), (GEM, 9030 + chapter % 3, 100), (CHIP, 5106 + (chapter - 1) % 3, 100),
-             (ITEM, 1009 if chapter < 3 else 1010, 100)],
-        ]
-        for kind, outcomes in enumerate(kinds):
-            # A box always yields: the results screen rolls a box's table until it gives something.
-            scale = 1000 / sum(chance for _, _, chance in outcomes)
-            scaled = [(t, i, int(c * scale)) for t, i, c in outcomes]
-            scaled[-1] = (scaled[-1][0], scaled[-1][1], 1000 - sum(c for _, _, c in scaled[:-1]))
-            tables[box_drop_id(chapter, kind)] = cumulative(scaled)
+        for kind, all_outcomes in enumerate(chapter_box_outcomes(chapter)):
+            for stage in range(1, STAGES + 1):
+                outcomes = stage_box_outcomes(all_outcomes, stage)
+                # A box always yields: the results screen rolls a box's table until it gives something.
+                scale = 1000 / sum(chance for _, _, chance in outcomes)
+                scaled = [(t, i, int(c * scale)) for t, i, c in outcomes]
+                scaled[-1] = (scaled[-1][0], scaled[-1][1], 1000 - sum(c for _, _, c in scaled[:-1]))
+                tables[box_drop_id(chapter, stage, kind)] = cumulative(scaled)
     return tables
 
 
@@ -447,7 +468,7 @@ def dungeon_rows(map_names):
                     "room": len(types), "zoom": 100, "isHide": 1 if types[-1] == HIDDEN_BOSS_ROOM else 0,
                     "rewardGold": 100 * chapter * difficulty + 20 * stage,
                     "rewardExp": 60 * chapter * difficulty + 15 * stage,
-                    "drop": group(box_drop_id(chapter, k) for k in range(4)),
+                    "drop": group(box_drop_id(chapter, stage, k) for k in range(4)),
                     "isBox": group(box_thresholds),
                     "roomState": ",".join("[%s]" % s for s in segments),
                     "roomType": group(types),
@@ -505,8 +526,8 @@ def worldmap_rows(tables):
     rows = []
     for chapter in range(1, CHAPTERS + 1):
         for stage in range(1, STAGES + 1):
-            gold_box = tables[box_drop_id(chapter, 2)]
-            silver_box = tables[box_drop_id(chapter, 1)]
+            gold_box = tables[box_drop_id(chapter, stage, 2)]
+            silver_box = tables[box_drop_id(chapter, stage, 1)]
             shown = [gold_box[0][:2], silver_box[0][:2], (CHIP, MATERIAL_FIRST + chapter_kinds(chapter)[0])]
             rows.append({
                 "sceneId": chapter, "stageId": stage, "name": STAGE_NAMES[chapter - 1][stage - 1],

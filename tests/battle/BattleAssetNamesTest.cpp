@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "battle/effects/BossDieEffect.h"
+#include "battle/results/BattleClearEffect.h"
+#include "battle/results/GameWinLayer.h"
+#include "battle/results/LevelupEffect.h"
 #include "battle/effects/DigitalEffect.h"
 #include "battle/effects/RareBossAppear.h"
 #include "battle/effects/UIEffect.h"
@@ -58,6 +61,53 @@ const engine::AnimationData* findAnimation(const std::string& armatureName, cons
     return found;
   }
   return nullptr;
+}
+
+TEST(BattleAssetNames, ResultsScreenHoldsItsWidgetsBannersBoxesAndFrames) {
+  testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
+  engine::AssetValidator validator;
+  for (const char* name : {"label_0", "label_1", "label_2", "label_3", "label_6", "label_7"}) {
+    validator.requireWidget(GameWinLayer::LAYOUT, name, engine::WidgetKind::Text);
+  }
+  for (const char* name : {"progressBar_0", "progressBar_1"}) {
+    validator.requireWidget(GameWinLayer::LAYOUT, name, engine::WidgetKind::LoadingBar);
+  }
+  validator.requireWidget(GameWinLayer::LAYOUT, "Button_0", engine::WidgetKind::Button);
+  validator.requireWidget(GameWinLayer::LAYOUT, "scrollView_0", engine::WidgetKind::ScrollView);
+  validator.requireWidget(GameWinLayer::LAYOUT, "subScrollView_0", engine::WidgetKind::ScrollView);
+  validator.requireWidget(GameWinLayer::LAYOUT, "subImage_0", engine::WidgetKind::Image);
+  validator.requireWidget(GameWinLayer::LAYOUT, GameWinLayer::BOX_LAYER, engine::WidgetKind::Panel);
+  validator.requireWidget(GameWinLayer::PRICE_LAYOUT, "button_0", engine::WidgetKind::Button);
+  validator.requireWidget(GameWinLayer::PRICE_LAYOUT, "label_6", engine::WidgetKind::Text);
+  for (const char* animation : BattleClearEffect::ANIMATIONS) {
+    validator.requireAnimation("battleclear.ExportJson", BattleClearEffect::ARMATURE_NAME, animation);
+  }
+  for (const char* animation : LevelupEffect::ANIMATIONS) {
+    validator.requireAnimation("levelup.ExportJson", LevelupEffect::ARMATURE_NAME, animation);
+  }
+  for (const GameWinLayer::BoxSpec& box : GameWinLayer::BOXES) {
+    const std::string file = std::string(box.armature) + ".ExportJson";
+    validator.requireAnimation(file, box.armature, GameWinLayer::STAND);
+    validator.requireAnimation(file, box.armature, GameWinLayer::OPEN);
+  }
+  // Every grade the goods tables hold, as a goods frame and as a recipe chip's frame.
+  for (int grade = 0; grade <= 4; ++grade) {
+    validator.requireFile(engine::formatString("u%04d.png", GameWinLayer::FRAME_PICTURE_BASE + grade));
+    validator.requireFile(engine::formatString("u%04d.png", GameWinLayer::CHIP_FRAME_PICTURE_BASE + grade));
+  }
+  std::vector<std::string> problems = validator.validate();
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+  // The results screen waits for the banners' and the boxes' ends.
+  for (const char* animation : BattleClearEffect::ANIMATIONS) {
+    const engine::AnimationData* played = findAnimation(BattleClearEffect::ARMATURE_NAME, animation);
+    ASSERT_NE(played, nullptr) << animation;
+    EXPECT_FALSE(played->loop) << animation;
+  }
+  for (const GameWinLayer::BoxSpec& box : GameWinLayer::BOXES) {
+    const engine::AnimationData* opened = findAnimation(box.armature, GameWinLayer::OPEN);
+    ASSERT_NE(opened, nullptr) << box.armature;
+    EXPECT_FALSE(opened->loop) << box.armature;
+  }
 }
 
 TEST(BattleAssetNames, BossPanelEffectsAndPicturesHoldWhatTheBattleNames) {

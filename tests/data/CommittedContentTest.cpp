@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/results/GameWinLayer.h"
 #include "data/BossLoad.h"
 #include "data/BraceScanner.h"
 #include "data/ChipLoad.h"
@@ -18,6 +19,7 @@
 #include "data/DungeonsLoad.h"
 #include "data/EnemyLoad.h"
 #include "data/EquipLoad.h"
+#include "data/GoodsType.h"
 #include "data/GemLoad.h"
 #include "data/HeroLoad.h"
 #include "data/ItemLoad.h"
@@ -35,6 +37,8 @@ namespace {
 
 using Stage = std::tuple<int, int, int>;  // difficulty, chapter, stage, as goods sources name them
 using Goods = std::pair<int, int>;        // GoodsType, id
+// The entries of a drop table the results screen grants as won goods.
+constexpr size_t GOODS_ENTRIES = GameWinLayer::WON_GOODS_ENTRIES;
 
 template <class Loader>
 const auto* findById(int id) {
@@ -101,7 +105,9 @@ class CommittedContent : public ::testing::Test {
     for (const auto& stage : *DungeonsLoad::getInstance()) {
       for (int dropId : stageDropTables(*stage)) {
         if (const DropBase* drop = findById<DropLoad>(dropId)) {
-          for (const DropConfig& config : drop->dropArray) {
+          // Only the first entries of a table are ever granted as goods.
+          for (size_t i = 0; i < drop->dropArray.size() && i < GOODS_ENTRIES; ++i) {
+            const DropConfig& config = drop->dropArray[i];
             yields[{config[0], config[1]}].insert({stage->difficulty, stage->sceneId, stage->stageId});
           }
         }
@@ -184,6 +190,16 @@ TEST_F(CommittedContent, DropTablesRiseAndNameExistingGoods) {
       EXPECT_LE(config[2], 1000) << drop->id;
       previous = config[2];
       EXPECT_TRUE(goodsExists(config[0], config[1])) << drop->id << ": " << config[0] << "/" << config[1];
+    }
+  }
+}
+
+TEST_F(CommittedContent, DropTablesHoldTheirGoodsInTheEntriesTheResultsScreenGrants) {
+  for (const auto& drop : *DropLoad::getInstance()) {
+    for (size_t i = GOODS_ENTRIES; i < drop->dropArray.size(); ++i) {
+      const int type = drop->dropArray[i][0];
+      EXPECT_FALSE(type >= GOODS_TYPE_EQUIP && type <= GOODS_TYPE_CHIP)
+          << "drop " << drop->id << " holds goods " << type << "/" << drop->dropArray[i][1] << " at index " << i;
     }
   }
 }

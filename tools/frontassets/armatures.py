@@ -303,8 +303,9 @@ def effect_set(name, actions, extra_bones=()):
 # with "iconappear" (also awaited), a rare one glows with "backlight" until the window goes.
 CHEST_FRAMES = 60
 ICON_APPEAR_FRAMES = 12
-DIAMOND_CHEST_ACTIONS = ["box"]
-GOLD_CHEST_ACTIONS = ["box", "iconappear", "backlight"]
+# The results screen's reward boxes stand with "stand" before they open with "box".
+DIAMOND_CHEST_ACTIONS = ["box", "stand"]
+GOLD_CHEST_ACTIONS = ["box", "iconappear", "backlight", "stand"]
 
 
 def chest(name, actions):
@@ -319,8 +320,24 @@ def chest(name, actions):
             {"light": [(0, -10, -10, 20, 20), (6,) + glow]}, ["chest", "light"])),
         "backlight": animation("backlight", 40, True, 0, boxes=_only(
             {"light": [(0,) + glow, (20, -48, -48, 96, 96)]}, ["chest", "light"])),
+        "stand": animation("stand", 40, True, 0, boxes=_only({"chest": [(0,) + lid, (20,) + lid]}, ["chest", "light"])),
     }
     return export(armature(name, bones, [moves[action] for action in actions]))
+# ---------------------------------------------------------------- results, reward boxes, defeat
+
+# (animation, loops) of the results screen's banner and burst, the reward boxes and the revive
+# button. The banner's grades and the burst play once: their ends move the screen on or remove
+# them; a box's "box" plays once and its end grants the box.
+BATTLE_CLEAR_ACTIONS = [("level1", False), ("level2", False), ("level3", False), ("back", False)]
+LEVELUP_ACTIONS = [("levelup", False), ("levelup2", False)]
+BOX_ACTIONS = [("stand", True), ("box", False)]
+# box1_g and box3_w are the draws' chests, which stand and open alike.
+BOX_NAMES = ["box0_d", "box2_s"]
+REVIVE_ACTIONS = [("standby", True), ("click", False)]
+
+
+def _names(actions):
+    return [action for action, _ in actions]
 
 
 ARMATURE_FILES = {
@@ -344,7 +361,11 @@ ARMATURE_FILES = {
     "bossdie.ExportJson": lambda: effect_set("bossdie", BOSS_DIE_ACTIONS),
     "box1_g.ExportJson": lambda: chest("box1_g", DIAMOND_CHEST_ACTIONS),
     "box3_w.ExportJson": lambda: chest("box3_w", GOLD_CHEST_ACTIONS),
+    "battleclear.ExportJson": lambda: effect_set("battleclear", BATTLE_CLEAR_ACTIONS),
+    "levelup.ExportJson": lambda: effect_set("levelup", LEVELUP_ACTIONS),
+    "bu0135.ExportJson": lambda: effect_set("bu0135", REVIVE_ACTIONS),
 }
+ARMATURE_FILES.update({"%s.ExportJson" % name: (lambda name=name: effect_set(name, BOX_ACTIONS)) for name in BOX_NAMES})
 
 # What the code asks of each armature: (armature, animations, bones, bone -> skins in display order).
 REQUIRED = {
@@ -373,7 +394,11 @@ REQUIRED = {
     "bossdie.ExportJson": [("bossdie", [action for action, _ in BOSS_DIE_ACTIONS], [], {})],
     "box1_g.ExportJson": [("box1_g", DIAMOND_CHEST_ACTIONS, [], {})],
     "box3_w.ExportJson": [("box3_w", GOLD_CHEST_ACTIONS, [], {})],
+    "battleclear.ExportJson": [("battleclear", _names(BATTLE_CLEAR_ACTIONS), [], {})],
+    "levelup.ExportJson": [("levelup", _names(LEVELUP_ACTIONS), [], {})],
+    "bu0135.ExportJson": [("bu0135", _names(REVIVE_ACTIONS), [], {})],
 }
+REQUIRED.update({"%s.ExportJson" % name: [(name, _names(BOX_ACTIONS), [], {})] for name in BOX_NAMES})
 
 # Play-once animations: the code waits for their completion.
 MUST_COMPLETE = {
@@ -396,7 +421,11 @@ MUST_COMPLETE = {
     "uef01": ["bigstar", "smallstar"],
     "box1_g": ["box"],
     "box3_w": ["box", "iconappear"],
+    "battleclear": _names(BATTLE_CLEAR_ACTIONS),
+    "levelup": _names(LEVELUP_ACTIONS),
+    "bu0135": ["click"],
 }
+MUST_COMPLETE.update({name: ["box"] for name in BOX_NAMES})
 
 
 def _add_combat():

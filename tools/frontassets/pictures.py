@@ -43,6 +43,10 @@ def register():
             images.need("sample%d_%d.png" % (stage_type, plane), 800, height)
     for grade in REWARD_GRADES:
         images.need("u%04d.png" % (186 + grade), 40, 40, "frame")
+        # The frames of the chips whose kind is not 0 (recipes).
+        images.need("u%04d.png" % (283 + grade), 40, 40, "frame")
+    # The defeat screen's countdown digits.
+    images.need("bu0134.png", 10 * 88, 121, "digits")
     blendscreens.register()
     for icon in table_icons():
         images.need(icon, ICON_SIZE, ICON_SIZE)

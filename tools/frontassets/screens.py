@@ -251,3 +251,8 @@ SCREENS.update(bagscreens.SCREENS)
 SCREENS.update(blendscreens.SCREENS)
 SCREENS.update(drawscreens.SCREENS)
 SCREENS.update(heroscreens.SCREENS)
+
+# So do the battle's overlays.
+from . import battlescreens  # noqa: E402
+
+SCREENS.update(battlescreens.SCREENS)

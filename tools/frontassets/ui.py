@@ -82,10 +82,19 @@ def find(widget, name):
     return None
 
 
-def scroll_view(name, pos, size, inner, children, direction="vertical", bounce=True):
+def loading_bar(name, pos, picture, size, percent=0, visible=True):
+    images.need(picture, size[0], size[1])
+    widget = _common("LoadingBar", name, 0, pos, size, (0.5, 0.5), 1, visible, None)
+    widget.update({"image": picture, "percent": percent})
+    return widget
+
+
+def scroll_view(name, pos, size, inner, children, direction="vertical", bounce=True, visible=True, touch=None):
     """Anchored at its lower-left corner; children lie in its inner area of size inner."""
-    widget = _common("ScrollView", name, 0, pos, size, (0, 0), 1, True, children)
+    widget = _common("ScrollView", name, 0, pos, size, (0, 0), 1, visible, children)
     widget.update({"inner": list(inner), "direction": direction, "bounce": bounce})
+    if touch is not None:
+        widget["touch"] = touch
     return widget
 
 

@@ -377,6 +377,7 @@ void GameLayer::endProcess7th() {
 void GameLayer::endProcess8th() {
   engine::log("endProcess8th");
   setState(PROCESS_STATE_WIN);
+  if (GameScene* battle = scene()) battle->gameWin();
 }
 
 // ---------------------------------------------------------------- per frame and camera

@@ -188,15 +188,19 @@ class GameLayer : public engine::Layer {
   // (Hero::getBlockCollision at its own position; nullopt without a lead), the pick-up tint
   // (Hero::initHeroAddPoint, 0 after HP, 1 after MP) and the pause of its animation and logic
   // (Hero::setPause, Hero::setResume). A missing one does nothing.
-  // The sword hero's screen-wide skill hit (Hero::hitAllEnemyLogic) comes with them.
+  // The sword hero's screen-wide skill hit (Hero::hitAllEnemyLogic) and the clear grade 1..3 from
+  // the damage it took (Hero::getStartLevel) come with them.
   struct LeadHeroHooks {
     std::function<std::optional<engine::Rect>()> body;
     std::function<void(int kind)> addPointTint;
     std::function<void(bool paused)> setPaused;
     std::function<void()> hitAllEnemies;
+    std::function<int()> startLevel;
   };
   void setLeadHeroHooks(LeadHeroHooks hooks) { leadHeroHooks = std::move(hooks); }
   std::optional<engine::Rect> getLeadHeroBody() const;
+  // The lead hero's clear grade 1..3; 1, the lowest, without a lead or outside 1..3 (logged).
+  int getLeadHeroStartLevel() const;
   void leadHeroAddPointTint(int kind) const;
 
   // A monster made for a spawn entry, with its EnemyProperty::getType(): 0 stands on a ground

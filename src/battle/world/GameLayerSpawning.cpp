@@ -140,6 +140,17 @@ std::optional<engine::Rect> GameLayer::getLeadHeroBody() const {
   return leadHeroHooks.body ? leadHeroHooks.body() : std::nullopt;
 }
 
+int GameLayer::getLeadHeroStartLevel() const {
+  if (!leadHeroHooks.startLevel) {
+    engine::logWarning("GameLayer: no lead hero to grade the clear; grade 1");
+    return 1;
+  }
+  const int grade = leadHeroHooks.startLevel();
+  if (grade >= 1 && grade <= 3) return grade;
+  engine::logWarning("GameLayer: clear grade %d is outside 1..3; grade 1", grade);
+  return 1;
+}
+
 void GameLayer::leadHeroAddPointTint(int kind) const {
   if (leadHeroHooks.addPointTint) leadHeroHooks.addPointTint(kind);
 }

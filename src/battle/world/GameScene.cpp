@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/results/GameWinLayer.h"
 #include "battle/scenery/BackgroundLayer.h"
 #include "battle/scenery/WeatherLayer.h"
 #include "battle/world/BattleArmatureFiles.h"
@@ -140,6 +141,15 @@ void GameScene::removeHeroBunshinLayer() {
 void GameScene::removeHeroBunshinBGLayer() { removeChildByTag(HERO_BUNSHIN_BG_TAG); }
 
 void GameScene::removeHeroBunshinFGLayer() { removeChildByTag(HERO_BUNSHIN_FG_TAG); }
+
+void GameScene::gameWin() {
+  if (getChildByTag(GAME_WIN_TAG) != nullptr) return;
+  if (GameWinLayer* results = GameWinLayer::create()) {
+    addChild(results, GAME_WIN_Z, GAME_WIN_TAG);
+  } else {
+    engine::logError("GameScene: the results screen cannot be built");
+  }
+}
 
 void GameScene::onEnterTransitionDidFinish() {
   engine::Scene::onEnterTransitionDidFinish();

@@ -19,6 +19,9 @@ class GameScene : public engine::Scene {
   static constexpr int GAME_LAYER_TAG = 20002;
   static constexpr int GAME_LAYER_Z = 2;
   static constexpr int HERO_BUNSHIN_FG_TAG = 20003;
+  // The overlays over the room: the results screen of a won stage.
+  static constexpr int GAME_WIN_TAG = 20010;
+  static constexpr int GAME_WIN_Z = 10;
   static constexpr float BUNSHIN_FADE_SECONDS = 0.2f;
   // The banners, pick-ups and hit marks, and the exit and ladder prompts.
   static constexpr std::array<const char*, 5> ARMATURE_FILES = {
@@ -68,6 +71,9 @@ class GameScene : public engine::Scene {
   // The weather level of the room about to be built, from the stage, its difficulty and the
   // room type; Global::weatherLevel is set to it.
   static void decideWeatherLevel();
+
+  // The end of the stage: opens the results screen over the room, once.
+  void gameWin();
 
   const std::string& getMusicFile() const { return musicFile; }
 

@@ -17,18 +17,24 @@ rapidjson::Value* worldMapObject() {
 
 }  // namespace
 
-WorldMapProgress::StageProgressEntry WorldMapProgress::entry(int chapter, int difficulty, int stage) {
-  if (!isChapter(chapter) || !isDifficulty(difficulty) || !isStage(stage)) return {};
-  const rapidjson::Value* worldMap = worldMapObject();
-  if (worldMap == nullptr) return {};
+rapidjson::Value* WorldMapProgress::entryInSave(int chapter, int difficulty, int stage) {
+  if (!isChapter(chapter) || !isDifficulty(difficulty) || !isStage(stage)) return nullptr;
+  rapidjson::Value* worldMap = worldMapObject();
+  if (worldMap == nullptr) return nullptr;
   auto chapterIt = worldMap->FindMember(mapVectorKey[static_cast<size_t>(chapter - 1)]);
-  if (chapterIt == worldMap->MemberEnd() || !chapterIt->value.IsObject()) return {};
+  if (chapterIt == worldMap->MemberEnd() || !chapterIt->value.IsObject()) return nullptr;
   auto stagesIt = chapterIt->value.FindMember(difficultyName[static_cast<size_t>(difficulty - 1)]);
-  if (stagesIt == chapterIt->value.MemberEnd() || !stagesIt->value.IsArray()) return {};
-  const rapidjson::Value& stages = stagesIt->value;
+  if (stagesIt == chapterIt->value.MemberEnd() || !stagesIt->value.IsArray()) return nullptr;
+  rapidjson::Value& stages = stagesIt->value;
   const auto index = static_cast<rapidjson::SizeType>(stage - 1);
-  if (index >= stages.Size() || !SaveAccess::isIntPair(stages[index])) return {};
-  return {stages[index][0].GetInt(), stages[index][1].GetInt()};
+  if (index >= stages.Size() || !SaveAccess::isIntPair(stages[index])) return nullptr;
+  return &stages[index];
+}
+
+WorldMapProgress::StageProgressEntry WorldMapProgress::entry(int chapter, int difficulty, int stage) {
+  const rapidjson::Value* pair = entryInSave(chapter, difficulty, stage);
+  if (pair == nullptr) return {};
+  return {(*pair)[0].GetInt(), (*pair)[1].GetInt()};
 }
 
 int WorldMapProgress::ratingKind(int chapter, int difficulty, int stage) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <rapidjson/document.h>
+
 class WorldMapProgress {
  public:
   static constexpr int CHAPTER_COUNT = 4;
@@ -34,6 +36,8 @@ class WorldMapProgress {
   // The entry of (chapter 1..4, difficulty 1..3, stage 1..5); a closed entry {0, 0} for numbers
   // outside those ranges or an entry the save lacks.
   static StageProgressEntry entry(int chapter, int difficulty, int stage);
+  // The save's [open, stars] pair of that entry, to be changed in place; null as above.
+  static rapidjson::Value* entryInSave(int chapter, int difficulty, int stage);
   // A flag, a rating and a tap area are shown for the stage.
   static bool isStageOpen(int chapter, int difficulty, int stage) { return entry(chapter, difficulty, stage).open > 0; }
   // The flag animation kind of the stage's rating: 7 - stars. Stars outside 0..3 in the save
