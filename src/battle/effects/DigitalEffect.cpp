@@ -113,3 +113,11 @@ void DigitalEffect::comboDigital1stCallback() {
 }
 
 void DigitalEffect::removeDigitalEffect() { removeFromParent(); }
+
+void DigitalEffect::setPause() {
+  if (pauseCount.pause()) PauseCount::setTreePaused(this, true);
+}
+
+void DigitalEffect::setResume() {
+  if (pauseCount.resume()) PauseCount::setTreePaused(this, false);
+}

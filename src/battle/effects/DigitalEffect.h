@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "battle/world/PauseCount.h"
 #include "engine/scene/Node.h"
 
 class DigitalEffect : public engine::Node {
@@ -60,6 +61,13 @@ class DigitalEffect : public engine::Node {
   // as its magnitude.
   static std::string digitText(int value);
 
+  // Pauses nest (see PauseCount): the effect, its armature and its actions stop with the first
+  // pause and run again with the resume that ends the last.
+  void setPause();
+  void setResume();
+  int getPauseCount() const { return pauseCount.get(); }
+
  private:
   DigitalEffect() = default;
+  PauseCount pauseCount;
 };

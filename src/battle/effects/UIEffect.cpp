@@ -193,3 +193,11 @@ void UIEffect::touchedByLead() {
   }
   removeUIEffect();
 }
+
+void UIEffect::setPause() {
+  if (pauseCount.pause()) PauseCount::setTreePaused(this, true);
+}
+
+void UIEffect::setResume() {
+  if (pauseCount.resume()) PauseCount::setTreePaused(this, false);
+}

@@ -12,6 +12,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
+#include "battle/world/PauseCount.h"
 #include "engine/scene/Node.h"
 
 class UIEffect : public engine::Node {
@@ -84,6 +85,12 @@ class UIEffect : public engine::Node {
   // The animation of (type, index); null outside the tables.
   static const char* animationName(int type, int index);
 
+  // Pauses nest (see PauseCount): the effect, its armature and its actions stop with the first
+  // pause and run again with the resume that ends the last.
+  void setPause();
+  void setResume();
+  int getPauseCount() const { return pauseCount.get(); }
+
  private:
   UIEffect() = default;
   void startMotion();
@@ -93,4 +100,5 @@ class UIEffect : public engine::Node {
   int index = 0;
   engine::Armature* armature = nullptr;
   int goldValue = 0;
+  PauseCount pauseCount;
 };

@@ -19,6 +19,7 @@
 
 #include "battle/world/BattleCamera.h"
 #include "battle/world/BattleOpponent.h"
+#include "battle/world/PauseCount.h"
 #include "battle/world/ProcessState.h"
 #include "battle/world/RoomSpawner.h"
 #include "engine/base/Rect.h"
@@ -229,6 +230,12 @@ class GameLayer : public engine::Layer {
   void resumeEnemyLogic();
   void pauseHeroLogic();
   void resumeHeroLogic();
+  // The pause dialog's pause of the whole room, nested by a pause count (see PauseCount): the
+  // battle world's own step and actions, its banners and effects, the boss, the live monsters
+  // and the lead hero. The resume that ends the last pause restarts exactly what it stopped.
+  void setPause();
+  void setResume();
+  int getPauseCount() const { return pauseCount.get(); }
   // Every monster on the map, alive or dying, in spawn order.
   const engine::Vector<BattleOpponent*>& getEnemies() const { return enemies; }
   const RoomSpawner& getSpawner() const { return spawner; }
@@ -335,8 +342,13 @@ class GameLayer : public engine::Layer {
   // When it cannot be added the flow goes on at once with `then`.
   void addBannerEffect(int type, int sub, void (GameLayer::*then)());
 
+  // The effects the pause stopped, each resumed once.
+  void setEffectsPaused(bool paused);
+
   engine::Vector<BattleOpponent*> enemies;
   RoomSpawner spawner;
+  PauseCount pauseCount;
+  engine::Vector<engine::Node*> pausedEffects;
   int totalCombo = 0;
   engine::WeakRef<engine::Node> comboDisplay;
   bool bossDieShown = false;

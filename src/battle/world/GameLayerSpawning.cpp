@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "battle/world/GameLayer.h"
+
+#include "battle/effects/DigitalEffect.h"
+#include "battle/effects/UIEffect.h"
 #include "data/Global.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -134,6 +137,46 @@ void GameLayer::resumeHeroLogic() {
 void GameLayer::setOpponentsPaused(bool paused) {
   if (BattleOpponent* boss = mapBoss()) paused ? boss->setPause() : boss->setResume();
   paused ? pauseEnemyLogic() : resumeEnemyLogic();
+}
+
+void GameLayer::setPause() {
+  if (!pauseCount.pause()) return;
+  pause();
+  setEffectsPaused(true);
+  setOpponentsPaused(true);
+  pauseHeroLogic();
+}
+
+void GameLayer::setResume() {
+  if (!pauseCount.resume()) return;
+  resume();
+  setEffectsPaused(false);
+  setOpponentsPaused(false);
+  resumeHeroLogic();
+}
+
+void GameLayer::setEffectsPaused(bool paused) {
+  if (!paused) {
+    for (engine::Node* effect : pausedEffects) {
+      if (auto* ui = dynamic_cast<UIEffect*>(effect)) ui->setResume();
+      if (auto* digits = dynamic_cast<DigitalEffect*>(effect)) digits->setResume();
+    }
+    pausedEffects.clear();
+    return;
+  }
+  // The banners and numbers hang on the battle world, the pick-ups on its map.
+  for (engine::Node* parent : {static_cast<engine::Node*>(this), static_cast<engine::Node*>(gameMap)}) {
+    if (parent == nullptr) continue;
+    for (engine::Node* child : parent->getChildren()) {
+      if (auto* ui = dynamic_cast<UIEffect*>(child)) {
+        ui->setPause();
+        pausedEffects.pushBack(child);
+      } else if (auto* digits = dynamic_cast<DigitalEffect*>(child)) {
+        digits->setPause();
+        pausedEffects.pushBack(child);
+      }
+    }
+  }
 }
 
 std::optional<engine::Rect> GameLayer::getLeadHeroBody() const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/results/GameWinLayer.h"
+#include "battle/results/PauseLayer.h"
 #include "battle/scenery/BackgroundLayer.h"
 #include "battle/scenery/WeatherLayer.h"
 #include "battle/world/BattleArmatureFiles.h"
@@ -141,6 +142,15 @@ void GameScene::removeHeroBunshinLayer() {
 void GameScene::removeHeroBunshinBGLayer() { removeChildByTag(HERO_BUNSHIN_BG_TAG); }
 
 void GameScene::removeHeroBunshinFGLayer() { removeChildByTag(HERO_BUNSHIN_FG_TAG); }
+
+void GameScene::gamePause() {
+  if (getChildByTag(PAUSE_TAG) != nullptr) return;
+  if (PauseLayer* dialog = PauseLayer::createPauseLayer()) {
+    addChild(dialog, PAUSE_Z, PAUSE_TAG);
+  } else {
+    engine::logError("GameScene: the pause dialog cannot be built");
+  }
+}
 
 void GameScene::gameWin() {
   if (getChildByTag(GAME_WIN_TAG) != nullptr) return;

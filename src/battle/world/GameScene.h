@@ -19,7 +19,9 @@ class GameScene : public engine::Scene {
   static constexpr int GAME_LAYER_TAG = 20002;
   static constexpr int GAME_LAYER_Z = 2;
   static constexpr int HERO_BUNSHIN_FG_TAG = 20003;
-  // The overlays over the room: the results screen of a won stage.
+  // The overlays over the room: the pause dialog and the results screen of a won stage.
+  static constexpr int PAUSE_TAG = 20008;
+  static constexpr int PAUSE_Z = 8;
   static constexpr int GAME_WIN_TAG = 20010;
   static constexpr int GAME_WIN_Z = 10;
   static constexpr float BUNSHIN_FADE_SECONDS = 0.2f;
@@ -72,6 +74,8 @@ class GameScene : public engine::Scene {
   // room type; Global::weatherLevel is set to it.
   static void decideWeatherLevel();
 
+  // The HUD's pause button: the pause dialog over the room, which it stops; once.
+  void gamePause();
   // The end of the stage: opens the results screen over the room, once.
   void gameWin();
 
