@@ -12,8 +12,10 @@
 
 #include "battle/effects/BossDieEffect.h"
 #include "battle/results/BattleClearEffect.h"
+#include "battle/results/GameFail.h"
 #include "battle/results/GameWinLayer.h"
 #include "battle/results/LevelupEffect.h"
+#include "battle/results/PauseLayer.h"
 #include "battle/effects/DigitalEffect.h"
 #include "battle/effects/RareBossAppear.h"
 #include "battle/effects/UIEffect.h"
@@ -108,6 +110,26 @@ TEST(BattleAssetNames, ResultsScreenHoldsItsWidgetsBannersBoxesAndFrames) {
     ASSERT_NE(opened, nullptr) << box.armature;
     EXPECT_FALSE(opened->loop) << box.armature;
   }
+}
+
+TEST(BattleAssetNames, PauseAndDefeatScreensHoldTheirButtonsPicturesAndArmature) {
+  testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
+  engine::AssetValidator validator;
+  const std::pair<const char*, int> buttons[] = {
+      {"Button_0", PauseLayer::LEAVE_TAG}, {"Button_1", PauseLayer::SOUND_TAG}, {"Button_2", PauseLayer::RESUME_TAG}};
+  for (const auto& [name, tag] : buttons) validator.requireWidget(PauseLayer::LAYOUT, name, engine::WidgetKind::Button, tag);
+  for (const char* name : {"image_1", "Image_1", "image_2", "Image_2"}) {
+    validator.requireWidget(PauseLayer::LAYOUT, name, engine::WidgetKind::Image);
+  }
+  validator.requireWidget(GameFail::LAYOUT, "Button_0", engine::WidgetKind::Button, GameFail::REVIVE_TAG);
+  validator.requireAnimation(GameFail::ARMATURE_FILE, GameFail::ARMATURE_NAME, GameFail::STANDBY);
+  validator.requireAnimation(GameFail::ARMATURE_FILE, GameFail::ARMATURE_NAME, GameFail::CLICK);
+  validator.requireFile(GameFail::DIGIT_STRIP);
+  std::vector<std::string> problems = validator.validate();
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+  const engine::AnimationData* click = findAnimation(GameFail::ARMATURE_NAME, GameFail::CLICK);
+  ASSERT_NE(click, nullptr);
+  EXPECT_FALSE(click->loop);
 }
 
 TEST(BattleAssetNames, BossPanelEffectsAndPicturesHoldWhatTheBattleNames) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/results/GameFail.h"
 #include "battle/results/GameWinLayer.h"
 #include "battle/results/PauseLayer.h"
 #include "battle/scenery/BackgroundLayer.h"
@@ -149,6 +150,15 @@ void GameScene::gamePause() {
     addChild(dialog, PAUSE_Z, PAUSE_TAG);
   } else {
     engine::logError("GameScene: the pause dialog cannot be built");
+  }
+}
+
+void GameScene::gameFail() {
+  if (getChildByTag(GAME_FAIL_TAG) != nullptr) return;
+  if (GameFail* screen = GameFail::createGameFail()) {
+    addChild(screen, GAME_FAIL_Z, GAME_FAIL_TAG);
+  } else {
+    engine::logError("GameScene: the defeat screen cannot be built");
   }
 }
 

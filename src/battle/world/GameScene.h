@@ -22,6 +22,8 @@ class GameScene : public engine::Scene {
   // The overlays over the room: the pause dialog and the results screen of a won stage.
   static constexpr int PAUSE_TAG = 20008;
   static constexpr int PAUSE_Z = 8;
+  static constexpr int GAME_FAIL_TAG = 20009;
+  static constexpr int GAME_FAIL_Z = 9;
   static constexpr int GAME_WIN_TAG = 20010;
   static constexpr int GAME_WIN_Z = 10;
   static constexpr float BUNSHIN_FADE_SECONDS = 0.2f;
@@ -76,6 +78,8 @@ class GameScene : public engine::Scene {
 
   // The HUD's pause button: the pause dialog over the room, which it stops; once.
   void gamePause();
+  // The defeat screen over the room, once; nothing in the game calls it.
+  void gameFail();
   // The end of the stage: opens the results screen over the room, once.
   void gameWin();
 
