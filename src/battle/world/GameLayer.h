@@ -232,7 +232,7 @@ class GameLayer : public engine::Layer {
   void resumeHeroLogic();
   // The pause dialog's pause of the whole room, nested by a pause count (see PauseCount): the
   // battle world's own step and actions, its banners and effects, the boss, the live monsters
-  // and the lead hero. The resume that ends the last pause restarts exactly what it stopped.
+  // and both heroes. The resume that ends the last pause restarts exactly what it stopped.
   void setPause();
   void setResume();
   int getPauseCount() const { return pauseCount.get(); }

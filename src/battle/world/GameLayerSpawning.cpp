@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "front/common/GameMap.h"
+#include "hero/Hero.h"
 
 namespace {
 
@@ -144,7 +145,9 @@ void GameLayer::setPause() {
   pause();
   setEffectsPaused(true);
   setOpponentsPaused(true);
-  pauseHeroLogic();
+  for (Hero* hero : {leadHero, partnerHero}) {
+    if (hero != nullptr) hero->setPause();
+  }
 }
 
 void GameLayer::setResume() {
@@ -152,7 +155,9 @@ void GameLayer::setResume() {
   resume();
   setEffectsPaused(false);
   setOpponentsPaused(false);
-  resumeHeroLogic();
+  for (Hero* hero : {leadHero, partnerHero}) {
+    if (hero != nullptr) hero->setResume();
+  }
 }
 
 void GameLayer::setEffectsPaused(bool paused) {

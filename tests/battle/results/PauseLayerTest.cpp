@@ -14,6 +14,7 @@
 #include "data/Global.h"
 #include "engine/scene/Director.h"
 #include "front/town/HomeCityScene.h"
+#include "hero/Hero.h"
 #include "front/worldmap/WorldMapProgress.h"
 
 namespace {
@@ -62,6 +63,10 @@ TEST_F(PauseLayerTest, PauseStopsTheRoomAndResumeRestoresCameraSpawningAndTheCle
   EXPECT_EQ(world()->getPauseCount(), 1);
   EXPECT_EQ(mark->getPauseCount(), 1);
   for (const FakeMonster* monster : madeMonsters()) EXPECT_TRUE(monster->paused);
+  for (const Hero* hero : {Global::getInstance()->leadHero, Global::getInstance()->partnerHero}) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getPauseCount(), 1);
+  }
   // Under the dialog nothing moves: the dead are not refilled and the room is not cleared.
   killMonsters();
   battleScene()->setViewOffsetX(offsetX + 40);
@@ -72,6 +77,7 @@ TEST_F(PauseLayerTest, PauseStopsTheRoomAndResumeRestoresCameraSpawningAndTheCle
   release(PauseLayer::RESUME_TAG);
   EXPECT_EQ(world()->getPauseCount(), 0);
   EXPECT_EQ(mark->getPauseCount(), 0);
+  EXPECT_EQ(Global::getInstance()->leadHero->getPauseCount(), 0);
   stepSeconds(1);
   EXPECT_EQ(dialog(), nullptr);
   // Spawning and the clear test run again.
