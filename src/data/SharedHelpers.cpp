@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/Bone.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -41,6 +43,12 @@ float getCustomAngle(const engine::Vec2& from, const engine::Vec2& to) {
   constexpr float DEGREES_PER_RADIAN = 57.29578f;
   const engine::Vec2 d = to - from;
   return std::atan2(d.y, d.x) * DEGREES_PER_RADIAN;
+}
+
+engine::Rect getBoneCollisionOfDirection(int facing, const engine::Armature* armature, const std::string& bone,
+                                         const engine::Vec2& position) {
+  const engine::Bone* found = armature ? armature->getBone(bone) : nullptr;
+  return getBoundingBoxCollisionOfDirection(facing, found ? found->getDisplayBox() : engine::Rect(), position);
 }
 
 engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position) {

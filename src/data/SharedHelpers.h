@@ -4,9 +4,14 @@
 // velocity and the bone-box placement used by every hit test.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
+
+namespace engine {
+class Armature;
+}  // namespace engine
 
 // Uniform in [lo, hi], both ends included, from one draw of the platform's random source. A
 // range given backwards (hi < lo) is a caller's fault: it logs and returns lo without a draw.
@@ -35,6 +40,11 @@ engine::Rect getBoundingBoxCollisionOfDirection(int facing, const engine::Rect& 
 // As above, but only the origin is mirrored: facing 0 gives (position.x - box.x, position.y +
 // box.y), so a left-facing box reaches from its origin towards smaller x by its width.
 engine::Rect getBoundingBoxOriginOfDirection(int facing, const engine::Rect& box, const engine::Vec2& position);
+
+// The display box of an armature's bone (the empty rectangle when it has no such bone or no
+// armature is given), placed at position for a facing as above.
+engine::Rect getBoneCollisionOfDirection(int facing, const engine::Armature* armature, const std::string& bone,
+                                         const engine::Vec2& position);
 
 // The centre half of the placed box: origin moved in by a quarter of its size, size halved.
 engine::Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, const engine::Rect& box,

@@ -213,9 +213,7 @@ void NpcHero::step(const engine::Size& size, float dt, float velocityX, int turn
 }
 
 engine::Rect NpcHero::getBlockCollision(const engine::Vec2& position) const {
-  engine::Bone* block = armature_->getBone(BLOCK_BONE);
-  engine::Rect box = block ? block->getDisplayBox() : engine::Rect();
-  return getBoundingBoxCollisionOfDirection(direction_, box, position);
+  return getBoneCollisionOfDirection(direction_, armature_, BLOCK_BONE, position);
 }
 
 engine::Vec2 NpcHero::moveCollisionDetectionCorrection(const engine::Size& size, const engine::Vec2& position) const {
