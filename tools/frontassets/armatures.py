@@ -303,17 +303,21 @@ def effect_set(name, actions, extra_bones=()):
 # with "iconappear" (also awaited), a rare one glows with "backlight" until the window goes.
 CHEST_FRAMES = 60
 ICON_APPEAR_FRAMES = 12
-# The results screen's reward boxes stand with "stand" before they open with "box".
-DIAMOND_CHEST_ACTIONS = ["box", "stand"]
-GOLD_CHEST_ACTIONS = ["box", "iconappear", "backlight", "stand"]
+# The same chests stand closed ("stand") as the battle rooms' treasure boxes, opened by an
+# attack with "box" and hit through their bone "block".
+DIAMOND_CHEST_ACTIONS = ["stand", "box"]
+GOLD_CHEST_ACTIONS = ["stand", "box", "iconappear", "backlight"]
+CHEST_BLOCK = (-60, -40, 120, 90)
 
 
 def chest(name, actions):
     lid = (-60, -40, 120, 90)
     open_lid = (-70, -30, 140, 110)
     glow = (-40, -40, 80, 80)
-    bones = [bone("chest", lid, ["%s_chest.png" % name]), bone("light", glow, ["%s_light.png" % name], display=-1)]
+    bones = [bone("chest", lid, ["%s_chest.png" % name]), bone("light", glow, ["%s_light.png" % name], display=-1),
+             bone("block", CHEST_BLOCK)]
     moves = {
+        "stand": animation("stand", 60, True, 0, boxes=_only({"chest": [(0,) + lid]}, ["chest", "light"])),
         "box": animation("box", CHEST_FRAMES, False, 0, boxes=_only(
             {"chest": [(0,) + lid, (30,) + open_lid, (50,) + lid]}, ["chest", "light"])),
         "iconappear": animation("iconappear", ICON_APPEAR_FRAMES, False, 0, boxes=_only(
@@ -325,14 +329,11 @@ def chest(name, actions):
     return export(armature(name, bones, [moves[action] for action in actions]))
 # ---------------------------------------------------------------- results, reward boxes, defeat
 
-# (animation, loops) of the results screen's banner and burst, the reward boxes and the revive
-# button. The banner's grades and the burst play once: their ends move the screen on or remove
-# them; a box's "box" plays once and its end grants the box.
+# (animation, loops) of the results screen's banner and burst and the revive button. The banner's
+# grades and the burst play once: their ends move the screen on or remove them. The reward boxes
+# are the treasure boxes, built with the battle HUD's content.
 BATTLE_CLEAR_ACTIONS = [("level1", False), ("level2", False), ("level3", False), ("back", False)]
 LEVELUP_ACTIONS = [("levelup", False), ("levelup2", False)]
-BOX_ACTIONS = [("stand", True), ("box", False)]
-# box1_g and box3_w are the draws' chests, which stand and open alike.
-BOX_NAMES = ["box0_d", "box2_s"]
 REVIVE_ACTIONS = [("standby", True), ("click", False)]
 
 
@@ -365,7 +366,6 @@ ARMATURE_FILES = {
     "levelup.ExportJson": lambda: effect_set("levelup", LEVELUP_ACTIONS),
     "bu0135.ExportJson": lambda: effect_set("bu0135", REVIVE_ACTIONS),
 }
-ARMATURE_FILES.update({"%s.ExportJson" % name: (lambda name=name: effect_set(name, BOX_ACTIONS)) for name in BOX_NAMES})
 
 # What the code asks of each armature: (armature, animations, bones, bone -> skins in display order).
 REQUIRED = {
@@ -392,13 +392,12 @@ REQUIRED = {
     "uef01.ExportJson": [("uef01", UI_EFFECT_1_ACTION_NAME, [], {})],
     "uef02.ExportJson": [("uef02", [action for action, _ in PICKUP_ACTIONS], ["block"], {})],
     "bossdie.ExportJson": [("bossdie", [action for action, _ in BOSS_DIE_ACTIONS], [], {})],
-    "box1_g.ExportJson": [("box1_g", DIAMOND_CHEST_ACTIONS, [], {})],
-    "box3_w.ExportJson": [("box3_w", GOLD_CHEST_ACTIONS, [], {})],
+    "box1_g.ExportJson": [("box1_g", DIAMOND_CHEST_ACTIONS, ["block"], {})],
+    "box3_w.ExportJson": [("box3_w", GOLD_CHEST_ACTIONS, ["block"], {})],
     "battleclear.ExportJson": [("battleclear", _names(BATTLE_CLEAR_ACTIONS), [], {})],
     "levelup.ExportJson": [("levelup", _names(LEVELUP_ACTIONS), [], {})],
     "bu0135.ExportJson": [("bu0135", _names(REVIVE_ACTIONS), [], {})],
 }
-REQUIRED.update({"%s.ExportJson" % name: [(name, _names(BOX_ACTIONS), [], {})] for name in BOX_NAMES})
 
 # Play-once animations: the code waits for their completion.
 MUST_COMPLETE = {
@@ -425,7 +424,6 @@ MUST_COMPLETE = {
     "levelup": _names(LEVELUP_ACTIONS),
     "bu0135": ["click"],
 }
-MUST_COMPLETE.update({name: ["box"] for name in BOX_NAMES})
 
 
 def _add_combat():
@@ -436,3 +434,10 @@ def _add_combat():
 
 
 _add_combat()
+
+# The battle HUD's prompts, the exits and the treasure boxes live with the HUD's layout.
+from . import battlehud  # noqa: E402
+
+ARMATURE_FILES.update(battlehud.ARMATURE_FILES)
+REQUIRED.update(battlehud.REQUIRED)
+MUST_COMPLETE.update(battlehud.MUST_COMPLETE)

@@ -256,3 +256,8 @@ SCREENS.update(heroscreens.SCREENS)
 from . import battlescreens  # noqa: E402
 
 SCREENS.update(battlescreens.SCREENS)
+
+# The battle HUD's layout lives with the battle's other content.
+from . import battlehud  # noqa: E402
+
+SCREENS.update(battlehud.SCREENS)
