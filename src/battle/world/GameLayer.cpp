@@ -6,6 +6,7 @@
 #include "battle/scenery/FogSprite.h"
 #include "battle/scenery/ForegroundLayer.h"
 #include "battle/world/BattleArmatureFiles.h"
+#include "battle/world/Exit.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
 #include "data/SharedConstants.h"
@@ -28,9 +29,14 @@
 
 namespace {
 
-// Block-layer keys of the upper ladder ends, entries 2..4 of mapObjectName.
+// Block-layer keys (entries of mapObjectName): the upper ladder ends 2..4, the lower 5..7 and
+// the exit door 9.
 constexpr int FIRST_LADDER_UP_KEY = 2;
+constexpr int FIRST_LADDER_DOWN_KEY = 5;
 constexpr int LADDER_END_COUNT = 3;
+constexpr int EXIT_KEY = 9;
+// What the map answers for a key that no tile carries.
+const engine::Vec2 NO_TILE(-1, -1);
 // The banners' indexes in their UIEffect types.
 constexpr int BANNER_GAME_START = 0;
 constexpr int BANNER_GAME_CLEAR = 1;
@@ -92,7 +98,7 @@ bool GameLayer::init() {
   addChild(map, MAP_Z, MAP_TAG);
 
   BattleArmatureFiles::load(std::array<const char*, 1>{EXIT_FILE});
-  countLadderEnds();
+  createExits();
   addBossPanel();
   scheduleUpdate();
   return true;
@@ -156,10 +162,26 @@ void GameLayer::addHeroBunshins(const Hero* fighter) {
   }
 }
 
-void GameLayer::countLadderEnds() {
+void GameLayer::createExits() {
+  const auto place = [this](int kind, int index, const engine::Vec2& tile, int tag, bool visible) {
+    Exit* exit = Exit::createExit(kind, index);
+    if (exit == nullptr) return;
+    exit->setPosition(gameMap->positionForTileCoord(tile));
+    exit->setVisible(visible);
+    gameMap->addChild(exit, EXIT_Z, tag);
+  };
+  const engine::Vec2 door = gameMap->getLogicPropertyPosition(EXIT_KEY);
+  if (door != NO_TILE) place(0, -1, door, EXIT_DOOR_TAG, false);
   ladderCount = 0;
   for (int i = 0; i < LADDER_END_COUNT; ++i) {
-    if (gameMap->getLogicPropertyPosition(FIRST_LADDER_UP_KEY + i) != engine::Vec2(-1, -1)) ++ladderCount;
+    const engine::Vec2 tile = gameMap->getLogicPropertyPosition(FIRST_LADDER_UP_KEY + i);
+    if (tile == NO_TILE) continue;
+    ++ladderCount;
+    place(2, i, tile, LADDER_UP_FIRST_TAG + i, true);
+  }
+  for (int i = 0; i < LADDER_END_COUNT; ++i) {
+    const engine::Vec2 tile = gameMap->getLogicPropertyPosition(FIRST_LADDER_DOWN_KEY + i);
+    if (tile != NO_TILE) place(1, i, tile, LADDER_DOWN_FIRST_TAG + i, true);
   }
 }
 

@@ -50,6 +50,7 @@ class GameLayer : public engine::Layer {
   static constexpr int EXIT_DOOR_TAG = 201;
   static constexpr int LADDER_UP_FIRST_TAG = 202;
   static constexpr int LADDER_DOWN_FIRST_TAG = 205;
+  static constexpr int EXIT_Z = 1;
   static constexpr int LEAD_HERO_TAG = 211;
   static constexpr int LEAD_HERO_Z = 11;
   static constexpr int PARTNER_HERO_TAG = 212;
@@ -320,7 +321,8 @@ class GameLayer : public engine::Layer {
   void addClearBanner();
   void addHiddenBossAnnouncement();
   void addBossPanel();
-  void countLadderEnds();
+  // The exit door (hidden) and both ends of each ladder on their tiles.
+  void createExits();
   // The lead and the partner on their start tiles, left of the map's first column.
   void createHeroes();
   Hero* addHero(int kind, bool isPartner, const engine::Vec2& tile, int z, int tag);

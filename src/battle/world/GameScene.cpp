@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/hud/GameControlUILayer.h"
 #include "battle/results/GameFail.h"
 #include "battle/results/GameWinLayer.h"
 #include "battle/results/PauseLayer.h"
@@ -65,6 +66,14 @@ bool GameScene::init() {
     addChild(weather, WeatherLayer::SCENE_Z, WeatherLayer::SCENE_TAG);
     engine::log("WeatherLayer Loading over!\n");
   }
+  // Without its controls the room could not be played or left.
+  GameControlUILayer* hud = GameControlUILayer::create();
+  if (hud == nullptr) {
+    engine::logError("GameScene: the HUD of room %d cannot be built", global->roomIndex);
+    return false;
+  }
+  addChild(hud, HUD_Z, HUD_TAG);
+  engine::log("GameControlUILayer Loading over!\n");
   scheduleUpdate();
   return true;
 }

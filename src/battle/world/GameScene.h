@@ -14,11 +14,13 @@
 class GameScene : public engine::Scene {
  public:
   // Children by tag (z in brackets): the transformation backdrop (1) and foreground (3), which
-  // the heroes' transformation adds, and the battle world (2).
+  // the heroes' transformation adds, the battle world (2) and the HUD (6).
   static constexpr int HERO_BUNSHIN_BG_TAG = 20001;
   static constexpr int GAME_LAYER_TAG = 20002;
   static constexpr int GAME_LAYER_Z = 2;
   static constexpr int HERO_BUNSHIN_FG_TAG = 20003;
+  static constexpr int HUD_TAG = 20006;
+  static constexpr int HUD_Z = 6;
   // The overlays over the room: the pause dialog and the results screen of a won stage.
   static constexpr int PAUSE_TAG = 20008;
   static constexpr int PAUSE_Z = 8;

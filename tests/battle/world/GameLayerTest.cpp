@@ -32,9 +32,11 @@ class BattleWorld : public BattleFixture {
     world()->setLeadHeroView([this] { return std::optional<CameraSubject>(CameraSubject{lead_, facing_, false}); });
     return world();
   }
+  // A stand-in for the room's own object of that tag (exits and ladder ends), at a chosen place.
   engine::Node* addToMap(int tag, const engine::Vec2& position) {
     engine::Node* node = engine::Node::create();
     node->setPosition(position);
+    world()->getGameMap()->removeChildByTag(tag);
     world()->getGameMap()->addChild(node, 1, tag);
     return node;
   }
@@ -112,7 +114,7 @@ TEST_F(BattleWorld, LadderButtonsPutTheLeadOnTheLadderEnds) {
   EXPECT_EQ(hero->getPosition(), engine::Vec2(640, 512));
   world()->updateHeroPosition(2, 1);
   EXPECT_EQ(hero->getPosition(), engine::Vec2(640, 192));
-  for (auto [kind, index] : {std::pair{1, 0}, std::pair{1, 3}, std::pair{3, 1}, std::pair{2, -1}}) {
+  for (auto [kind, index] : {std::pair{1, 2}, std::pair{1, 3}, std::pair{3, 1}, std::pair{2, -1}}) {
     world()->updateHeroPosition(kind, index);
     EXPECT_EQ(hero->getPosition(), engine::Vec2(640, 192)) << kind << " " << index;
   }
