@@ -6,6 +6,7 @@
 #include "battle/scenery/FogSprite.h"
 #include "battle/scenery/ForegroundLayer.h"
 #include "battle/world/BattleArmatureFiles.h"
+#include "battle/world/Box.h"
 #include "battle/world/Exit.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
@@ -29,11 +30,12 @@
 
 namespace {
 
-// Block-layer keys (entries of mapObjectName): the upper ladder ends 2..4, the lower 5..7 and
-// the exit door 9.
+// Block-layer keys (entries of mapObjectName): the upper ladder ends 2..4, the lower 5..7, the
+// box 8 and the exit door 9.
 constexpr int FIRST_LADDER_UP_KEY = 2;
 constexpr int FIRST_LADDER_DOWN_KEY = 5;
 constexpr int LADDER_END_COUNT = 3;
+constexpr int BOX_KEY = 8;
 constexpr int EXIT_KEY = 9;
 // What the map answers for a key that no tile carries.
 const engine::Vec2 NO_TILE(-1, -1);
@@ -82,6 +84,7 @@ bool GameLayer::init() {
   BattleArmatureFiles::load(BOSS_AND_BOX_FILES);
   // No boss stands in this room until the boss subsystem makes one for a boss room.
   global->boss = nullptr;
+  createBox();
 
   if (ForegroundLayer* foreground = ForegroundLayer::create()) {
     foreground->setViewOffsetSource([this] {
@@ -160,6 +163,20 @@ void GameLayer::addHeroBunshins(const Hero* fighter) {
     clone->updateDirection(fighter->getDirection());
     gameMap->addChild(clone, HERO_BUNSHIN_Z);
   }
+}
+
+void GameLayer::createBox() {
+  const engine::Vec2 tile = gameMap->getLogicPropertyPosition(BOX_KEY);
+  if (tile == NO_TILE) return;
+  Dungeons& stage = *Global::getInstance()->currentDungeons;
+  const int kind = stage.getBoxID();
+  if (kind == -1) return;
+  Box* box = Box::createBox(kind);
+  if (box == nullptr) return;
+  box->initBoxDrop(stage.getDropID());
+  box->setPosition(gameMap->positionForTileCoord(tile));
+  gameMap->addChild(box, BOX_Z, BOX_TAG);
+  boxes.pushBack(box);
 }
 
 void GameLayer::createExits() {

@@ -1,9 +1,9 @@
 #pragma once
 // The battle world of one room: the child of the battle scene that builds the room on its map
 // (the map with its decor, the scenery strips in front of it and the chapter's ambient fog, dust
-// or fireflies, the boss panel; the heroes, monsters, boss, box and exits as their subsystems
-// come), walks the room through its flow from the opening banner to the
-// exit or the end of the stage, and each frame moves the camera by the room-flow state. The
+// or fireflies, the treasure box, the exit door and the ladder ends, the boss panel; the heroes,
+// monsters and boss as their subsystems come), walks the room through its flow from the opening
+// banner to the exit or the end of the stage, and each frame moves the camera by the room-flow state. The
 // banners call back into the flow when they complete. The newest battle world is
 // Global::gameLayer.
 //
@@ -27,6 +27,7 @@
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Layer.h"
 
+class Box;
 class CombatEffect;
 class GameMap;
 class GameScene;
@@ -51,6 +52,8 @@ class GameLayer : public engine::Layer {
   static constexpr int LADDER_UP_FIRST_TAG = 202;
   static constexpr int LADDER_DOWN_FIRST_TAG = 205;
   static constexpr int EXIT_Z = 1;
+  static constexpr int BOX_TAG = 208;
+  static constexpr int BOX_Z = 8;
   static constexpr int LEAD_HERO_TAG = 211;
   static constexpr int LEAD_HERO_Z = 11;
   static constexpr int PARTNER_HERO_TAG = 212;
@@ -295,6 +298,8 @@ class GameLayer : public engine::Layer {
   void createFirefly(float dt);
 
   GameMap* getGameMap() const { return gameMap; }
+  // The room's treasure boxes, which the attacks test; kept until the room ends.
+  const engine::Vector<Box*>& getBoxes() const { return boxes; }
   Hero* getLeadHero() const { return leadHero; }
   Hero* getPartnerHero() const { return partnerHero; }
   bool getBossUIIsVisable() const { return bossUIIsVisable; }
@@ -321,6 +326,8 @@ class GameLayer : public engine::Layer {
   void addClearBanner();
   void addHiddenBossAnnouncement();
   void addBossPanel();
+  // The room's treasure box on the first "mapbox" tile, when the stage rolls a box kind.
+  void createBox();
   // The exit door (hidden) and both ends of each ladder on their tiles.
   void createExits();
   // The lead and the partner on their start tiles, left of the map's first column.
@@ -348,6 +355,7 @@ class GameLayer : public engine::Layer {
   void setEffectsPaused(bool paused);
 
   engine::Vector<BattleOpponent*> enemies;
+  engine::Vector<Box*> boxes;
   RoomSpawner spawner;
   PauseCount pauseCount;
   engine::Vector<engine::Node*> pausedEffects;

@@ -1,7 +1,7 @@
-// The content must hold what the HUD, its prompts and the exits name, from the constants the
-// code uses: every widget of "bui00_1.json" with its button tag (mind "image_4" and "Image_5"),
-// the prompt and exit animations with the bone "block", the potion and prompt pictures and the
-// skill icons of both heroes.
+// The content must hold what the HUD, its prompts, the exits and the treasure boxes name, from
+// the constants the code uses: every widget of "bui00_1.json" with its button tag (mind "image_4"
+// and "Image_5"), the prompt and exit animations with the bone "block", the boxes' "stand" and
+// play-once "box", the potion and prompt pictures and the skill icons of both heroes.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,12 @@
 
 #include "battle/hud/GameControlUILayer.h"
 #include "battle/hud/MoveButtonEffect.h"
+#include "battle/world/Box.h"
 #include "battle/world/Exit.h"
+#include "data/SharedConstants.h"
 #include "data/RecordLookup.h"
 #include "data/SkillLoad.h"
+#include "engine/armature/ArmatureReader.h"
 #include "engine/validate/AssetValidator.h"
 #include "support/AssetRootScope.h"
 
@@ -64,7 +67,19 @@ TEST(HudAssetNames, SkillIconsOfBothHeroesExist) {
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
-TEST(HudAssetNames, PromptsAndExitsHoldTheirAnimationsAndBones) {
+bool playsOnce(const char* file, const char* armature, const char* animation) {
+  auto armatures = engine::ArmatureReader::readFile(file);
+  if (!armatures) return false;
+  for (const engine::ArmatureDataPtr& data : *armatures) {
+    if (data->name != armature) continue;
+    for (const engine::AnimationData& played : data->animations) {
+      if (played.name == animation) return !played.loop;
+    }
+  }
+  return false;
+}
+
+TEST(HudAssetNames, PromptsExitsAndBoxesHoldTheirAnimationsAndBones) {
   testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
   engine::AssetValidator validator;
   for (const char* animation : MoveButtonActionName) {
@@ -74,6 +89,13 @@ TEST(HudAssetNames, PromptsAndExitsHoldTheirAnimationsAndBones) {
     validator.requireAnimation(Exit::ARMATURE_FILE, Exit::ARMATURE_NAME, animation);
   }
   validator.requireBone(Exit::ARMATURE_FILE, Exit::ARMATURE_NAME, Exit::BLOCK_BONE);
+  for (const char* box : Box::BOX_ARMATURES) {
+    const std::string file = std::string(box) + ".ExportJson";
+    validator.requireAnimation(file, box, boxActionName[0]);
+    validator.requireAnimation(file, box, boxActionName[1]);
+    validator.requireBone(file, box, Box::BLOCK_BONE);
+    EXPECT_TRUE(playsOnce(file.c_str(), box, boxActionName[0])) << box;
+  }
   std::vector<std::string> problems = validator.validate();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/BattleFixture.h"
+#include "battle/world/Box.h"
 #include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
@@ -149,6 +150,36 @@ TEST_F(BattleWorld, TownEnteredFromABattleKeepsTheArmatureFilesItLoaded) {
   }
   EXPECT_NE(engine::Armature::create("h00_0"), nullptr);
   EXPECT_NE(engine::Armature::create("h01_0"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class RoomBox : public battletest::BattleFixture {
+ protected:
+  Box* enterWithDraws(uint32_t draw) {
+    chooseStage(1, 1, 1);
+    for (int i = 0; i < 32; ++i) random().push(draw);
+    EXPECT_NE(enterRoom(0), nullptr);
+    return dynamic_cast<Box*>(world()->getGameMap()->getChildByTag(GameLayer::BOX_TAG));
+  }
+};
+
+TEST_F(RoomBox, StandsOnTheBoxTileWhenTheStageRollsAKind) {
+  const Box* box = enterWithDraws(0);
+  ASSERT_NE(box, nullptr);
+  const GameMap* map = world()->getGameMap();
+  EXPECT_EQ(box->getPosition(), map->positionForTileCoord(map->getLogicPropertyPosition(8)));
+  EXPECT_EQ(box->getLocalZOrder(), GameLayer::BOX_Z);
+  ASSERT_EQ(world()->getBoxes().size(), 1u);
+  EXPECT_EQ(world()->getBoxes().at(0), box);
+  EXPECT_FALSE(box->getOpen());
+}
+
+TEST_F(RoomBox, IsLeftOutWhenTheRollGivesNoKind) {
+  EXPECT_EQ(enterWithDraws(9), nullptr);
+  EXPECT_TRUE(world()->getBoxes().empty());
 }
 
 }  // namespace
