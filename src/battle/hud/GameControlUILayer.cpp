@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/effects/UIEffect.h"
 #include "battle/hud/LeadHeroControls.h"
 #include "battle/hud/MoveButtonEffect.h"
 #include "battle/world/GameLayer.h"
@@ -16,7 +17,6 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
@@ -133,13 +133,10 @@ bool GameControlUILayer::init() {
   setAtlas("atlasLabel_0", POTION_COUNT);
   setAtlas("atlasLabel_1", POTION_COUNT);
   if (engine::Widget* slot = widget("image_4")) {
-    engine::Armature* effect = engine::Armature::create(SLOT_EFFECT_ARMATURE);
-    if (effect != nullptr && effect->getAnimation()->play(SLOT_EFFECT_ANIMATION)) {
+    if (UIEffect* effect = UIEffect::createUIEffect(UIEffect::TYPE_MARK, UIEffect::MARK_SUPERATTACK)) {
       effect->setPosition(centreOf(slot));
       effect->setScale(SLOT_EFFECT_SCALE);
       slot->addChild(effect);
-    } else {
-      engine::logError("GameControlUILayer: no effect %s \"%s\" for image_4", SLOT_EFFECT_ARMATURE, SLOT_EFFECT_ANIMATION);
     }
   }
   setAtlas("atlasLabel_2", POTION_COUNT);

@@ -63,9 +63,7 @@ class GameControlUILayer : public engine::Layer {
   static constexpr const char* MP_POTION_PICTURE = "it1002.png";
   static constexpr const char* POTION_COUNT = "5";
   static constexpr const char* PROMPT_BUTTON_PICTURE = "u0120.png";
-  // The effect under "image_4": the battle effect of kind 1, animation 2, at scale 2.
-  static constexpr const char* SLOT_EFFECT_ARMATURE = "uef01";
-  static constexpr const char* SLOT_EFFECT_ANIMATION = "superattack";
+  // The scale of the battle effect (kind 1, animation 2) under "image_4".
   static constexpr float SLOT_EFFECT_SCALE = 2;
 
   // Trail marks by SlidingEffect kind.

@@ -46,8 +46,6 @@ TEST(HudAssetNames, TheHudLayoutHoldsEveryWidgetAndButtonTag) {
                            GameControlUILayer::PROMPT_BUTTON_PICTURE}) {
     validator.requireFile(file);
   }
-  validator.requireAnimation("uef01.ExportJson", GameControlUILayer::SLOT_EFFECT_ARMATURE,
-                             GameControlUILayer::SLOT_EFFECT_ANIMATION);
   std::vector<std::string> problems = validator.validate();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
