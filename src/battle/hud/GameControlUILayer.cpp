@@ -7,6 +7,7 @@
 #include "battle/hud/LeadHeroControls.h"
 #include "battle/hud/MoveButtonEffect.h"
 #include "battle/world/GameLayer.h"
+#include "battle/world/GameScene.h"
 #include "battle/world/TestScene.h"
 #include "data/GameData.h"
 #include "data/Global.h"
@@ -491,7 +492,16 @@ void GameControlUILayer::buttonReleased(engine::Widget* button, bool runCallback
 
 void GameControlUILayer::pauseBtnCallback() {
   engine::log("pauseCallback");
-  engine::logWarning("GameControlUILayer: the battle has no pause dialog yet; the room goes on");
+  if (GameScene* battle = Global::getInstance()->gameScene) battle->gamePause();
+}
+
+void GameControlUILayer::setPause() {
+  // A paused node's listener takes no touch.
+  if (pauseCount.pause()) pause();
+}
+
+void GameControlUILayer::setResume() {
+  if (pauseCount.resume()) resume();
 }
 
 void GameControlUILayer::hpBtnCallback() { engine::log("hpCallback"); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "battle/world/PauseCount.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -102,6 +103,11 @@ class GameControlUILayer : public engine::Layer {
   void updateGoldAndBox();
   void updateHeroImpactIconBar();
 
+  // The pause dialog stops the HUD's touch listener with the battle's nested pause count.
+  void setPause();
+  void setResume();
+  int getPauseCount() const { return pauseCount.get(); }
+
   void pauseBtnCallback();
   void hpBtnCallback();
   void mpBtnCallback();
@@ -134,6 +140,7 @@ class GameControlUILayer : public engine::Layer {
   void update(float dt) override;
 
  private:
+  PauseCount pauseCount;
   GameControlUILayer();
   bool init() override;
   void addSkillIcons(int heroKind);

@@ -1,5 +1,6 @@
 #include "battle/results/PauseLayer.h"
 
+#include "battle/hud/GameControlUILayer.h"
 #include "battle/world/GameLayer.h"
 #include "data/Global.h"
 #include "engine/base/RefPtr.h"
@@ -44,6 +45,10 @@ void PauseLayer::setView() {
   if (GameLayer* world = Global::getInstance()->gameLayer) {
     world->setPause();
     roomPaused = true;
+  }
+  if (GameControlUILayer* hud = Global::getInstance()->gameControlUILayer) {
+    hud->setPause();
+    hudPaused = true;
   }
   if (engine::Panel* layout = engine::LayoutLoader::createFromFile(LAYOUT)) {
     addChild(layout, LAYOUT_Z, LAYOUT_TAG);
@@ -124,6 +129,9 @@ void PauseLayer::resumeRoom() {
   if (!roomPaused) return;
   roomPaused = false;
   if (GameLayer* world = Global::getInstance()->gameLayer) world->setResume();
+  if (!hudPaused) return;
+  hudPaused = false;
+  if (GameControlUILayer* hud = Global::getInstance()->gameControlUILayer) hud->setResume();
 }
 
 void PauseLayer::closeWindow() {

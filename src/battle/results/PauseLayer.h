@@ -45,5 +45,6 @@ class PauseLayer : public engine::Layer {
   void resumeRoom();
 
   bool roomPaused = false;
+  bool hudPaused = false;
   PreparedScene town;
 };

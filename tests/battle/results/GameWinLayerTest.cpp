@@ -59,6 +59,9 @@ class GameWinLayerTest : public BattleFixture {
   GameWinLayer* win(int chapter, int stage, int difficulty, int grade = 1) {
     chooseStage(chapter, stage, difficulty);
     if (enterRoom(0) == nullptr) return nullptr;
+    // The room's treasure box may have won goods as it was built; these cases count the reward
+    // boxes' goods alone.
+    Global::getInstance()->wonDrops.clear();
     if (grade > 0) {
       GameLayer::LeadHeroHooks hooks;
       hooks.startLevel = [grade] { return grade; };

@@ -7,6 +7,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/effects/UIEffect.h"
+#include "battle/hud/GameControlUILayer.h"
 #include "battle/results/PauseLayer.h"
 #include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
@@ -82,6 +83,23 @@ TEST_F(PauseLayerTest, PauseStopsTheRoomAndResumeRestoresCameraSpawningAndTheCle
   EXPECT_EQ(dialog(), nullptr);
   // Spawning and the clear test run again.
   EXPECT_EQ(madeMonsters().size(), 5u);
+}
+
+TEST_F(PauseLayerTest, TheHudsPauseButtonOpensTheDialogWhichStopsTheHudUntilResume) {
+  enterFight();
+  GameControlUILayer* hud = Global::getInstance()->gameControlUILayer;
+  ASSERT_NE(hud, nullptr);
+  hud->pauseBtnCallback();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(hud->getPauseCount(), 1);
+  EXPECT_TRUE(hud->isPaused());
+  // An inner resume, such as a hit-stop ending under the dialog, leaves the HUD stopped.
+  hud->setPause();
+  hud->setResume();
+  EXPECT_TRUE(hud->isPaused());
+  release(PauseLayer::RESUME_TAG);
+  EXPECT_EQ(hud->getPauseCount(), 0);
+  EXPECT_FALSE(hud->isPaused());
 }
 
 TEST_F(PauseLayerTest, AResumeEndingAnInnerPauseWakesNothingTheDialogPaused) {
