@@ -1,5 +1,6 @@
 #include "hero/Hero.h"
 
+#include "battle/world/GameLayer.h"
 #include "data/Global.h"
 #include "data/Property.h"
 #include "data/SharedConstants.h"
@@ -30,10 +31,6 @@ void addSkins(engine::Armature* armature, const char* boneName, const Table& tab
   }
   const int last = std::min(count, static_cast<int>(table.size()));
   for (int i = 0; i < last; ++i) bone->addDisplay(table[static_cast<size_t>(i)], i);
-}
-
-void showSkin(engine::Armature* armature, const char* boneName, int index) {
-  if (engine::Bone* bone = armature->getBone(boneName)) bone->changeDisplayWithIndex(index, true);
 }
 
 constexpr std::array<const char*, 3> WEAPON_BONES_1ST = {"1", "2", "3"};
@@ -111,16 +108,20 @@ void Hero::updateHat(int id) {
   const Global* global = Global::getInstance();
   const Property* statistics = id == 0 ? global->heroProperty1 : id == 1 ? global->heroProperty2 : nullptr;
   if (statistics == nullptr) return;
-  for (const char* bone : HAT_BONES) showSkin(armature, bone, statistics->getCurrentHatImageID());
+  for (const char* bone : HAT_BONES) showBoneDisplay(bone, statistics->getCurrentHatImageID());
 }
 
 void Hero::updateWeapon(int id) {
   const Global* global = Global::getInstance();
   if (id == 0) {
-    for (const char* bone : WEAPON_BONES_1ST) showSkin(armature, bone, global->heroProperty1->getCurrentWeaponImageID());
+    for (const char* bone : WEAPON_BONES_1ST) showBoneDisplay(bone, global->heroProperty1->getCurrentWeaponImageID());
   } else if (id == 1) {
-    for (const char* bone : WEAPON_BONES_2ND) showSkin(armature, bone, global->heroProperty2->getCurrentWeaponImageID());
+    for (const char* bone : WEAPON_BONES_2ND) showBoneDisplay(bone, global->heroProperty2->getCurrentWeaponImageID());
   }
+}
+
+void Hero::showBoneDisplay(const char* boneName, int index) {
+  if (engine::Bone* bone = armature->getBone(boneName)) bone->changeDisplayWithIndex(index, true);
 }
 
 void Hero::setHeroBunshinID(int id) {
@@ -166,6 +167,9 @@ bool Hero::enterState(int& current, int& previous, int state) {
   }
   previous = current;
   current = state;
+  if (previous >= hsCompact1 && previous <= hsCompact6 && previous % 2 == hsCompact1 % 2 && state != previous) {
+    resumePausedMonsters();
+  }
   return true;
 }
 
@@ -239,6 +243,7 @@ bool Hero::sharedStateEntry(int state, int previous) {
         jumpCount = 1;
       } else if (jumpCount == 1) {
         jumpCount = 2;
+        if (GameLayer* world = Global::getInstance()->gameLayer) world->appendJumpEffect(getPosition());
       }
       velocity = engine::Vec2(velocity.x, 0) + jumpVelocity;
       isAttack = false;
@@ -251,7 +256,12 @@ bool Hero::sharedStateEntry(int state, int previous) {
       if (previous == hsMove) jumpCount = 1;
       isAttack = false;
       return true;
+    case hsHit:
+    case hsBlast:
+      endCombo();
+      return true;
     case hsDead:
+      endCombo();
       if (isPartner) setAiState(PAI_Die);
       return true;
     case hsCompact1:
@@ -267,6 +277,10 @@ bool Hero::sharedStateEntry(int state, int previous) {
   }
 }
 
+void Hero::endCombo() {
+  if (GameLayer* world = Global::getInstance()->gameLayer) world->appendComboDigitalEffectEnd();
+}
+
 void Hero::groundReset() {
   isOnGround = true;
   jumpCount = 0;
@@ -280,7 +294,9 @@ void Hero::hover() {
 void Hero::raise() {
   const GameMap* map = Global::getInstance()->gameMap;
   const float tileHeight = map != nullptr ? map->getTileSize().height : 0;
-  setPositionY(getPositionY() + RAISE_TILES * tileHeight);
+  // Held inside the map, so that a jump under the top does not carry the hero out of it.
+  const engine::Vec2 raised(getPositionX(), getPositionY() + RAISE_TILES * tileHeight);
+  setPosition(moveCollisionDetectionCorrection(mapSizeInPixels(), raised));
   isOnGround = false;
 }
 
@@ -407,9 +423,23 @@ void Hero::setAiState(int state) {
 
 // ---------------------------------------------------------------- per frame
 
-void Hero::update(float /*dt*/) {
+void Hero::update(float dt) {
   if (isPause) return;
+  const engine::Size mapSize = mapSizeInPixels();
+  if (direction == 0) {
+    moveLeft(mapSize, dt);
+  } else if (direction == 1) {
+    moveRight(mapSize, dt);
+  }
+  if (heroID == 0 && hero1stState == hsBlast) {
+    blastOffset(mapSize, dt);
+  } else if (heroID == 0 && hero1stState == hsImpact2) {
+    hero1stImpact2ndOffset(mapSize, dt);
+  } else {
+    moveJump(mapSize, dt);
+  }
   updateHeroGod();
+  automaticRecoveryMp(dt);
 }
 
 void Hero::updateHeroGod() {

@@ -10,6 +10,7 @@
 // (Global::heroProperty1 for kind 0, Global::heroProperty2 for kind 1).
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "engine/armature/Armature.h"
@@ -60,6 +61,12 @@ class Hero : public engine::Node {
       engine::Vec2(300, 750), engine::Vec2(400, 760), engine::Vec2(500, 650), engine::Vec2(650, 720),
       engine::Vec2(800, 630)};
   static constexpr engine::Vec2 jumpVelocity{0, 540};
+  // Jumps before landing, by kind.
+  static constexpr std::array<int, 2> maxJumpTable = {2, 2};
+  // Airborne accelerations and limits, px/s and px/s².
+  static constexpr engine::Vec2 gravityVec{0, -1200};
+  static constexpr engine::Vec2 airAttackSink{0, -120};
+  static constexpr engine::Vec2 diveAcceleration{0, -1800};
   // Frame events of the position steps: a name, or a prefix numbered from 0 per step.
   static constexpr std::array<const char*, 3> ATTACK_OFFSET_EVENTS = {"attack1offsetx", "attack2offsetx",
                                                                       "attack3offsetx"};
@@ -143,10 +150,68 @@ class Hero : public engine::Node {
   engine::Rect getHit1Collision(const engine::Vec2& position) const;
   // Bounds tests of a step to p on a map of this size in pixels.
   CollisionResult moveCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const;
+  CollisionResult hitCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const {
+    return moveCollisionDetection(mapSize, p);
+  }
   CollisionResult attackCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const;
   engine::Vec2 moveCollisionDetectionCorrection(const engine::Size& mapSize, const engine::Vec2& p) const;
   // The room map's size in pixels; zero without a map.
   static engine::Size mapSizeInPixels();
+
+  // Movement over the room map, run by the per-frame update: the walk step for the facing, the
+  // airborne step, the kind-0 launch and skill-2 leap, and the landing scans they end with.
+  void moveLeft(const engine::Size& mapSize, float dt);
+  void moveRight(const engine::Size& mapSize, float dt);
+  void moveJump(const engine::Size& mapSize, float dt);
+  void blastOffset(const engine::Size& mapSize, float dt);
+  void hero1stImpact2ndOffset(const engine::Size& mapSize, float dt);
+  void hero1stCheckLandingDoSth();
+  void hero2ndCheckLandingDoSth();
+  // Is the tile solid for landing: mode 1 every ground, platform, ladder and room-object key,
+  // mode 2 the same without platforms and up-ladders.
+  bool checkLock(int gid, int mode) const;
+
+  // The controls, called by the battle HUD on the lead and by the partner's AI on the partner.
+  // Each does nothing while the hero is stunned or paused.
+  void moveSlidingLeftBegan();
+  void moveSlidingRightBegan();
+  void moveSlidingLeftMoved();
+  void moveSlidingRightMoved();
+  void moveSlidingEnded();
+  void strikeSlidingLeft();
+  void strikeSlidingRight();
+  void strikeSlidingDown();
+  void strikeSlidingUp();
+  // The release of the action area: a tap, or the end of a swipe.
+  void strikeSlidingEnded();
+  // Skill buttons 1..6 of each kind: true when the press was accepted (MP paid, wind-up entered).
+  bool hero1stImpact1stBtn();
+  bool hero1stImpact2ndBtn();
+  bool hero1stImpact3rdBtn();
+  bool hero1stImpact4thBtn();
+  bool hero1stImpact5thBtn();
+  bool hero1stImpact6thBtn();
+  bool hero2ndImpact1stBtn();
+  bool hero2ndImpact2ndBtn();
+  bool hero2ndImpact3rdBtn();
+  bool hero2ndImpact4thBtn();
+  bool hero2ndImpact5thBtn();
+  bool hero2ndImpact6thBtn();
+  // A jump while jumps are left.
+  void updateJumpCount();
+  // Turns toward the only side with a live monster in reach.
+  void checkNearestEnemy();
+  // Every hero adds 2 MP a second to the kind the player controls.
+  void automaticRecoveryMp(float frameTime);
+  // The transformation's skins, and the equipment's skins back.
+  void heroBunshin();
+  void heroResumeNormal();
+
+  bool getIsStun() const { return isStun; }
+  void setIsStun(bool stun) { isStun = stun; }
+  bool getIsFreeze() const { return isFreeze; }
+  void setIsFreeze(bool freeze) { isFreeze = freeze; }
+  bool getIsStrikeReady() const { return isStrikeReady; }
 
   void setAttack(bool attack) { isAttack = attack; }
   bool getIsAttack() const { return isAttack; }
@@ -215,6 +280,7 @@ class Hero : public engine::Node {
   void startCloneFadeOrBlink();
   // Ends the invincibility when its time is up, with the blink.
   void updateHeroGod();
+  void endCombo();
   void groundReset();
   void hover();
   void raise();
@@ -226,6 +292,29 @@ class Hero : public engine::Node {
   // A vertical step, optionally clamped into the map, refused at the top of the map.
   void stepUp(float distance, bool clamp);
   float forward(float distance) const { return direction == 0 ? -distance : distance; }
+
+  // Movement.
+  static bool blockTileAt(const engine::Vec2& p);
+  bool isWindUpOrSkill(int state) const;
+  void walk(const engine::Size& mapSize, float dt, int side);
+  // Applies nextPosition by the answer of a bounds test.
+  void applyStep(CollisionResult result);
+  void checkLandingDoSth();
+  // Moves nextPosition onto solid ground close below the feet; false when there is none.
+  bool landingScan(int mode);
+
+  // Controls.
+  bool inStates(std::initializer_list<int> ground1st, std::initializer_list<int> air1st,
+                std::initializer_list<int> ground2nd, std::initializer_list<int> air2nd) const;
+  bool canPay(int cost) const;
+  void pay(int cost);
+  void speedLines(int variant, int rotationMode);
+  void padPressed(int facing);
+  void dash(int facing);
+  bool skillButton(int kind, int button);
+  // The monsters this hero's skill button paused go on when its wind-up is left.
+  void resumePausedMonsters();
+  void showBoneDisplay(const char* boneName, int index);
 
   bool isPartner = false;
   int aiState = 0;
@@ -249,6 +338,10 @@ class Hero : public engine::Node {
   engine::Vec2 velocity;  // px/s
   bool isOnGround = true;
   bool isMove = false;
+  bool isStun = false;
+  bool isFreeze = false;
+  bool isStrikeReady = true;
+  bool pausedMonsters = false;
   int jumpCount = 0;
   bool isAttack = false;
   int mpRecoverTime = 0;  // ms

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "battle/world/GameLayer.h"
+#include "data/Global.h"
 #include "data/SharedConstants.h"
 #include "engine/platform/Log.h"
 #include "hero/Hero.h"
@@ -36,6 +38,7 @@ void Hero::hero2ndUpdateAttack() {
     engine::log("开始 雷电攻击！！！！！！！");
   } else if (!isAttack && !isOnGround && in({hsJump, hsFlydown, hsStpass1, hsStpass2})) {
     updateState(hsJumpd);
+    if (GameLayer* world = Global::getInstance()->gameLayer) world->appendSpeedLineEffect04(1, 2, direction);
   } else if (isAttack && hero2ndState == hsAttack2) {
     updateState(hsAtpass1);
   }

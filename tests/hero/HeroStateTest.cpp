@@ -446,13 +446,16 @@ class Chains : public HeroFixture, public ::testing::WithParamInterface<ChainCas
 
 TEST_P(Chains, PlayTheirAnimationsThroughWithTheirSteps) {
   const ChainCase& c = GetParam();
-  const engine::Vec2 start(1280, c.onGround ? FLOOR_Y : 600);
+  // Column 50 has nothing between the floor and the top.
+  const engine::Vec2 start(1600, c.onGround ? FLOOR_Y : 600);
   Hero* hero = makeHero(c.kind, 0, false, start);
   hero->updateDirection(c.facing);
   hero->setIsOnGround(c.onGround);
   hero->updateState(c.first);
-  step(120);
-  EXPECT_EQ(hero->getPosition(), start + c.move);
+  // A chain that ends in the fall is looked at as the fall starts, before gravity carries it far.
+  for (int frame = 0; frame < 120 && !(c.last == hsFlydown && hero->getState() == hsFlydown); ++frame) step();
+  EXPECT_FLOAT_EQ(hero->getPositionX(), start.x + c.move.x);
+  EXPECT_NEAR(hero->getPositionY(), start.y + c.move.y, 1.0);
   EXPECT_EQ(hero->getState(), c.last);
 }
 
@@ -544,6 +547,8 @@ class CallbackBinding : public HeroFixture, public ::testing::WithParamInterface
     hero->updateState(hsLadder);
     hero->setPosition(position);
     hero->setIsOnGround(false);
+    // Only the steps of the frame events move it.
+    hero->setVelocity({0, 0});
     return hero;
   }
 };
@@ -559,9 +564,12 @@ TEST_P(CallbackBinding, StaysAsTheStateBoundIt) {
   const engine::Vec2 start(1280, 600);
   Hero* stepping = boundBy(c.kind, c.state, start);
   stepping->getArmature()->getAnimation()->play(c.kind == 0 ? "17_strike1" : "19_strike2");
-  step(30);
+  // Looked at before the fall that a completion may start carries it far.
+  for (int frame = 0; frame < 30 && stepping->getState() == hsLadder; ++frame) step();
   const engine::Vec2 steps = c.kind == 0 ? engine::Vec2(289, 0) : engine::Vec2(0, 146);
-  EXPECT_EQ(stepping->getPosition(), c.frameEvents ? start + steps : start);
+  const engine::Vec2 expected = c.frameEvents ? start + steps : start;
+  EXPECT_FLOAT_EQ(stepping->getPositionX(), expected.x);
+  EXPECT_NEAR(stepping->getPositionY(), expected.y, 1.0);
 }
 
 std::vector<BindingCase> bindingCases() {
