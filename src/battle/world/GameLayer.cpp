@@ -138,6 +138,16 @@ void GameLayer::createHeroes() {
     const int state = hero->getState();
     return CameraSubject{hero->getPosition(), hero->getDirection(), state == hsHit || state == hsBlast};
   };
+  LeadHeroHooks hooks;
+  hooks.body = [lead]() -> std::optional<engine::Rect> {
+    const Hero* hero = lead.get();
+    if (hero == nullptr) return std::nullopt;
+    return hero->getBlockCollision(hero->getPosition());
+  };
+  hooks.setPaused = [lead](bool paused) {
+    if (Hero* hero = lead.get()) paused ? hero->setPause() : hero->setResume();
+  };
+  setLeadHeroHooks(std::move(hooks));
 }
 
 void GameLayer::resumeHeroStand() {
@@ -148,9 +158,32 @@ void GameLayer::resumePartnerStand() {
   if (partnerHero != nullptr) partnerHero->updateState(hsStand);
 }
 
-void GameLayer::hero1stImpact2nd() { addHeroBunshins(leadHero); }
+void GameLayer::heroImpactBtn(int n) {
+  using Button = bool (Hero::*)();
+  static constexpr std::array<Button, 6> buttons1st = {&Hero::hero1stImpact1stBtn, &Hero::hero1stImpact2ndBtn,
+                                                       &Hero::hero1stImpact3rdBtn, &Hero::hero1stImpact4thBtn,
+                                                       &Hero::hero1stImpact5thBtn, &Hero::hero1stImpact6thBtn};
+  static constexpr std::array<Button, 6> buttons2nd = {&Hero::hero2ndImpact1stBtn, &Hero::hero2ndImpact2ndBtn,
+                                                       &Hero::hero2ndImpact3rdBtn, &Hero::hero2ndImpact4thBtn,
+                                                       &Hero::hero2ndImpact5thBtn, &Hero::hero2ndImpact6thBtn};
+  if (leadHero == nullptr || n < 0 || n >= static_cast<int>(buttons1st.size())) return;
+  const int kind = leadHero->getHeroID();
+  if (kind == 0 && n == 1) {
+    hero1stImpact2nd();
+  } else if (kind == 0) {
+    (leadHero->*buttons1st[static_cast<size_t>(n)])();
+  } else if (kind == 1) {
+    (leadHero->*buttons2nd[static_cast<size_t>(n)])();
+  }
+}
 
-void GameLayer::partnerImpact2nd() { addHeroBunshins(partnerHero); }
+void GameLayer::hero1stImpact2nd() {
+  if (leadHero != nullptr && leadHero->hero1stImpact2ndBtn()) addHeroBunshins(leadHero);
+}
+
+void GameLayer::partnerImpact2nd() {
+  if (partnerHero != nullptr && partnerHero->hero1stImpact2ndBtn()) addHeroBunshins(partnerHero);
+}
 
 void GameLayer::addHeroBunshins(const Hero* fighter) {
   if (fighter == nullptr) return;
@@ -161,6 +194,7 @@ void GameLayer::addHeroBunshins(const Hero* fighter) {
     clone->setPosition(fighter->getPosition());
     clone->hero1stUpdateState(fighter->getHero1stState());
     clone->updateDirection(fighter->getDirection());
+    clone->hero1stImpact2ndBtn();
     gameMap->addChild(clone, HERO_BUNSHIN_Z);
   }
 }

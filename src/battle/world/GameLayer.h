@@ -179,8 +179,11 @@ class GameLayer : public engine::Layer {
   // The end of the walk-in: the lead, or the partner, stands.
   void resumeHeroStand();
   void resumePartnerStand();
-  // The sword fighter's skill 2 as lead or as partner: four clones of that fighter, ids 1..4, in
-  // its place, state and facing, on the map under the heroes.
+  // The HUD's skill button n (0..5) on the lead hero of either kind.
+  void heroImpactBtn(int n);
+  // The sword fighter's skill 2 pressed for the lead or the partner; when the press is accepted,
+  // four clones of that fighter, ids 1..4, in its place, state and facing, on the map under the
+  // heroes, each pressing the same button.
   void hero1stImpact2nd();
   void partnerImpact2nd();
 

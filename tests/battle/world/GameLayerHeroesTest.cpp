@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "battle/BattleFixture.h"
 #include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
+#include "data/Property.h"
 #include "data/TownDataStartup.h"
 #include "front/common/GameMap.h"
 #include "hero/Hero.h"
@@ -115,14 +117,24 @@ TEST_F(BattleHeroes, CameraFollowsTheLeadAndItsKnockBack) {
   EXPECT_FLOAT_EQ(battleScene()->getViewOffsetX(), followed);
 }
 
+TEST_F(BattleHeroes, SkillTwoClonesComeOnlyForAnAcceptedPress) {
+  ASSERT_NE(enterNormalRoom(1), nullptr);
+  stepSeconds(2.1);
+  Hero* partner = world()->getPartnerHero();
+  partner->setIsStun(true);
+  world()->partnerImpact2nd();
+  EXPECT_TRUE(clones().empty());
+  EXPECT_EQ(partner->getState(), hsStand);
+}
+
 TEST_F(BattleHeroes, SkillTwoClonesTakeTheFightersPlaceStateAndFacingThenGo) {
   // With the staff fighter in the lead the sword fighter is the partner.
   ASSERT_NE(enterNormalRoom(1), nullptr);
   stepSeconds(2.1);
   Hero* partner = world()->getPartnerHero();
   partner->updateDirection(0);
-  partner->updateState(hsCompact2);
   world()->partnerImpact2nd();
+  EXPECT_EQ(partner->getState(), hsCompact2);
   const std::vector<Hero*> made = clones();
   ASSERT_EQ(made.size(), 4u);
   for (size_t i = 0; i < made.size(); ++i) {
@@ -142,6 +154,66 @@ TEST_F(BattleHeroes, SkillTwoClonesTakeTheFightersPlaceStateAndFacingThenGo) {
   stepSeconds(0.4);
   EXPECT_TRUE(clones().empty());
   EXPECT_EQ(Global::getInstance()->partnerHero, partner);
+}
+
+TEST_F(BattleHeroes, ASkillButtonPausesTheMonstersUntilItsWindUpIsLeft) {
+  ASSERT_NE(enterNormalRoom(1), nullptr);
+  stepSeconds(2.1);
+  Hero* lead = world()->getLeadHero();
+  std::vector<battletest::FakeMonster*> monsters = madeMonsters();
+  ASSERT_FALSE(monsters.empty());
+  Global::getInstance()->heroProperty2->addMp(500);
+  const int resumes = monsters[0]->resumes;
+  world()->heroImpactBtn(3);
+  ASSERT_EQ(lead->getState(), hsCompact4);
+  EXPECT_TRUE(monsters[0]->paused);
+  // A state change out of the wind-up by another route resumes them as well.
+  lead->updateState(hsStand);
+  EXPECT_FALSE(monsters[0]->paused);
+  EXPECT_EQ(monsters[0]->resumes, resumes + 1);
+  lead->updateState(hsMove);
+  EXPECT_EQ(monsters[0]->resumes, resumes + 1);
+}
+
+TEST_F(BattleHeroes, TheLeadInstallsItsBodyAndPauseHooks) {
+  ASSERT_NE(enterNormalRoom(0), nullptr);
+  stepSeconds(2.1);
+  Hero* lead = world()->getLeadHero();
+  const std::optional<engine::Rect> body = world()->getLeadHeroBody();
+  ASSERT_TRUE(body.has_value());
+  EXPECT_EQ(*body, lead->getBlockCollision(lead->getPosition()));
+  world()->pauseHeroLogic();
+  EXPECT_TRUE(lead->getIsPause());
+  world()->resumeHeroLogic();
+  EXPECT_FALSE(lead->getIsPause());
+}
+
+TEST_F(BattleHeroes, ATapTurnsTowardTheOnlySideWithAMonsterInReach) {
+  ASSERT_NE(enterNormalRoom(1), nullptr);
+  stepSeconds(2.1);
+  Hero* lead = world()->getLeadHero();
+  std::vector<battletest::FakeMonster*> monsters = madeMonsters();
+  ASSERT_GE(monsters.size(), 2u);
+  for (battletest::FakeMonster* monster : monsters) monster->dead = true;
+  monsters[0]->dead = false;
+  const engine::Vec2 at = lead->getPosition();
+  lead->updateDirection(1);
+  monsters[0]->setPosition(at.x - 179, at.y + 59);
+  lead->strikeSlidingEnded();
+  EXPECT_EQ(lead->getDirection(), 0);
+  // Out of reach, or with monsters on both sides, the facing stays.
+  lead->updateState(hsStand);
+  lead->updateDirection(1);
+  monsters[0]->setPosition(at.x - 180, at.y);
+  lead->strikeSlidingEnded();
+  EXPECT_EQ(lead->getDirection(), 1);
+  lead->updateState(hsStand);
+  monsters[0]->setPosition(at.x - 20, at.y);
+  monsters[1]->dead = false;
+  monsters[1]->setPosition(at.x + 20, at.y);
+  lead->updateDirection(0);
+  lead->strikeSlidingEnded();
+  EXPECT_EQ(lead->getDirection(), 0);
 }
 
 }  // namespace
