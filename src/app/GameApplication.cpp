@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "front/title/CoverScene.h"
+#include "hero/Hero.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::ExactFit);
   registerAllPackages();
   EnemySubsystem::install();
+  Hero::installLeadControls();
   engine::Scene* cover = CoverScene::createScene();
   if (!cover) {
     engine::logError("GameApplication: the title scene could not be made; the game does not start");

@@ -50,6 +50,10 @@ Hero* Hero::createHero(int heroID, bool isPartner) {
   return hero;
 }
 
+void Hero::installLeadControls() {
+  LeadHeroControls::setFinder([]() -> LeadHeroControls* { return Global::getInstance()->leadHero; });
+}
+
 Hero::~Hero() {
   removeAllChildren();
   unscheduleAllCallbacks();

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/hud/LeadHeroControls.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
@@ -23,7 +24,7 @@
 
 class Property;
 
-class Hero : public engine::Node {
+class Hero : public engine::Node, public LeadHeroControls {
  public:
   // The hero's own children by tag: its attack objects under 1000 + their kind.
   static constexpr int BULLET_TAG_BASE = 1000;
@@ -90,6 +91,8 @@ class Hero : public engine::Node {
   // Null (after a log line) when the kind's armature cannot be made.
   static Hero* createHero(int heroID, bool isPartner);
   ~Hero() override;
+  // From now on the HUD and the room exits command whichever hero leads the running room.
+  static void installLeadControls();
 
   bool heroInit(int heroID);
   void heroExtraInit(int heroID, bool isPartner);
@@ -146,7 +149,7 @@ class Hero : public engine::Node {
 
   // The body box (bone "block") and the staff fighter's target box (bone "hit1") placed at a
   // position by the facing.
-  engine::Rect getBlockCollision(const engine::Vec2& position) const;
+  engine::Rect getBlockCollision(const engine::Vec2& position) const override;
   engine::Rect getHit1Collision(const engine::Vec2& position) const;
   // Bounds tests of a step to p on a map of this size in pixels.
   CollisionResult moveCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const;
@@ -173,17 +176,17 @@ class Hero : public engine::Node {
 
   // The controls, called by the battle HUD on the lead and by the partner's AI on the partner.
   // Each does nothing while the hero is stunned or paused.
-  void moveSlidingLeftBegan();
-  void moveSlidingRightBegan();
-  void moveSlidingLeftMoved();
-  void moveSlidingRightMoved();
-  void moveSlidingEnded();
-  void strikeSlidingLeft();
-  void strikeSlidingRight();
-  void strikeSlidingDown();
-  void strikeSlidingUp();
+  void moveSlidingLeftBegan() override;
+  void moveSlidingRightBegan() override;
+  void moveSlidingLeftMoved() override;
+  void moveSlidingRightMoved() override;
+  void moveSlidingEnded() override;
+  void strikeSlidingLeft() override;
+  void strikeSlidingRight() override;
+  void strikeSlidingDown() override;
+  void strikeSlidingUp() override;
   // The release of the action area: a tap, or the end of a swipe.
-  void strikeSlidingEnded();
+  void strikeSlidingEnded() override;
   // Skill buttons 1..6 of each kind: true when the press was accepted (MP paid, wind-up entered).
   bool hero1stImpact1stBtn();
   bool hero1stImpact2ndBtn();
@@ -204,7 +207,7 @@ class Hero : public engine::Node {
   // Every hero adds 2 MP a second to the kind the player controls.
   void automaticRecoveryMp(float frameTime);
   // The transformation's skins, and the equipment's skins back.
-  void heroBunshin();
+  void heroBunshin() override;
   void heroResumeNormal();
 
   bool getIsStun() const { return isStun; }

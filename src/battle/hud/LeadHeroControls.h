@@ -25,7 +25,7 @@ class LeadHeroControls {
   virtual void strikeSlidingEnded() = 0;
   virtual void heroBunshin() = 0;
   // The display box of the hero's "block" bone placed at position, mirrored by its facing.
-  virtual engine::Rect getBlockCollision(const engine::Vec2& position) = 0;
+  virtual engine::Rect getBlockCollision(const engine::Vec2& position) const = 0;
 
   // The finder returns the lead of the running room, or null while there is none.
   using Finder = std::function<LeadHeroControls*()>;

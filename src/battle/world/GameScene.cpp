@@ -72,6 +72,9 @@ bool GameScene::init() {
     engine::logError("GameScene: the HUD of room %d cannot be built", global->roomIndex);
     return false;
   }
+  hud->setImpactCall([](int slot) {
+    if (GameLayer* world = Global::getInstance()->gameLayer) world->heroImpactBtn(slot);
+  });
   addChild(hud, HUD_Z, HUD_TAG);
   engine::log("GameControlUILayer Loading over!\n");
   scheduleUpdate();

@@ -29,7 +29,7 @@ class FakeLead : public LeadHeroControls {
   void strikeSlidingEnded() override { calls.push_back("strikeEnded"); }
   void heroBunshin() override { calls.push_back("heroBunshin"); }
   // A 40 x 90 body standing on the position.
-  engine::Rect getBlockCollision(const engine::Vec2& position) override {
+  engine::Rect getBlockCollision(const engine::Vec2& position) const override {
     return engine::Rect(position.x - 20, position.y, 40, 90);
   }
 

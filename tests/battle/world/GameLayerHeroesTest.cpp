@@ -217,3 +217,17 @@ TEST_F(BattleHeroes, ATapTurnsTowardTheOnlySideWithAMonsterInReach) {
 }
 
 }  // namespace
+
+TEST_F(BattleHeroes, TheHudsPadWalksTheRoomsLeadOnceTheLeadControlsAreInstalled) {
+  ASSERT_NE(enterNormalRoom(0), nullptr);
+  Hero::installLeadControls();
+  stepSeconds(3.0);  // the walk-in ends with both heroes standing
+  Hero* lead = world()->getLeadHero();
+  ASSERT_NE(lead, nullptr);
+  const float startX = lead->getPosition().x;
+  touchDown(0, 250, 100);  // the pad's right half
+  step(30);
+  EXPECT_GT(lead->getPosition().x, startX);
+  touchUp(0, 250, 100);
+  LeadHeroControls::setFinder(nullptr);
+}
