@@ -229,7 +229,7 @@ void Enemy::onFrameEvent(engine::Bone* /*bone*/, const std::string& event, int /
   pursuitOffsetLogic(event);
 }
 
-void Enemy::update(float /*dt*/) {
+void Enemy::update(float dt) {
   if (getPause()) return;
   const EnemyLinks& ai = links();
   if (firstDecisionPending) {
@@ -238,13 +238,13 @@ void Enemy::update(float /*dt*/) {
   }
   updateShowHpBar();
   updateEnemyBlowColor();
-  call(ai.modeStep, *this);
+  call(ai.modeStep, *this, dt);
   switch (currentState) {
     case esMove:
-      call(ai.moveStep, *this);
+      call(ai.moveStep, *this, dt);
       break;
     case esAttack:
-      call(ai.attackStep, *this);
+      call(ai.attackStep, *this, dt);
       break;
     case esBlast:
     case esHighblast:

@@ -15,6 +15,7 @@
 #include "battle/world/BattleOpponent.h"
 #include "data/Drop.h"
 #include "data/EnemyProperty.h"
+#include "data/SharedConstants.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
@@ -189,6 +190,38 @@ class Enemy : public BattleOpponent {
   void animationEvent(engine::Armature* source, engine::MovementEventType type, const std::string& name);
   void onFrameEvent(engine::Bone* bone, const std::string& event, int originFrame, int currentFrame);
 
+  // The AI of the wander and hunt modes (EnemyAi.cpp) and the per-kind hunt (EnemyKindRules.cpp).
+  // Fills the AI links with these steps.
+  static void installAi(EnemyLinks& links);
+  void case1WaitInit();
+  void case1WaitOver();
+  void case1SteeringInit();
+  void case1MoveInit();
+  void case1MoveOver();
+  void case2WaitInit();
+  void case2WaitOver();
+  void case2FindInit();
+  void case2MoveInit();
+  void case2MoveOver();
+  void case2AttackInit();
+  void case2AttackOver();
+  void runLocation();
+  void runLocationOver();
+  void attackHitOver();
+  // The end of an "attack" animation loop.
+  void attackLoopOver();
+  // Per frame: the switch between the modes, the step in esMove, the dash or charge in esAttack.
+  void updateAiMode(float dt);
+  void moveStep(float dt);
+  void SprintmoveLeft(float frameTime);
+  void SprintmoveRight(float frameTime);
+  void moveLeft(float frameTime);
+  void moveRight(float frameTime);
+  // The speed a reaction of the current state writes into moveSpeed, px/s.
+  float reactionSpeed() const;
+  CollisionResult moveCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const;
+  CollisionResult moveCollisionDetection1(const engine::Size& mapSize, const engine::Vec2& p) const;
+
   // What the AI of the modes reads and sets.
   EnemyProperty* getEnemyProperty() const { return enemyProperty; }
   Drop* getEnemyDrop() const { return enemyDrop.get(); }
@@ -225,11 +258,31 @@ class Enemy : public BattleOpponent {
   bool enemyInit(int id, int level);
   void enemyExtraInit(int id, int level);
   engine::Rect boneBox(const std::string& bone) const;
+  // AI helpers: dx, dy to the lead hero (false without one), facing, the attack state, the
+  // map test of this monster's kind, and one move by the facing.
+  bool heroOffset(float& dx, float& dy) const;
+  void faceHero(float dx);
+  void faceAway(float dx);
+  void turnAround();
+  void enterAttack();
+  bool stepFree(const engine::Vec2& next, CollisionResult* result = nullptr) const;
+  void moveBy(int sign, float frameTime);
+  void moveByFacing(float frameTime);
+  void flyerSplit(float dx, float dy, float speed);
+  void startApproach(float dx);
+  float kindMoveSpeed() const;
+  bool inWindow(const EnemyWindow& window, float dx, float dy) const;
+  void sprint(int sign, float frameTime);
+  void arrive();
   CollisionResult applyKnockback(const KnockbackStep& step);
   void attackHero(int which, const std::string& event);
   void tint(const engine::Color3B& color);
   // The tile column's ground for a fall at `next`: the row to land on, or -1 to fall on.
   int landingRow(const engine::Vec2& tile) const;
+  // The ground row of a column seen from `row` (tiles of checkLock's mode): with ground just
+  // above, the topmost of the rows up to LANDING_SEARCH_UP above; otherwise the first at or
+  // below; 0 when there is none.
+  int groundRow(int column, int row, int lockMode) const;
 
   EnemyProperty* enemyProperty = nullptr;  // owned
   engine::RefPtr<Drop> enemyDrop;          // null when the drop id names no drop

@@ -212,12 +212,10 @@ bool Enemy::checkLock(uint32_t tileId, int mode) {
   return false;
 }
 
-int Enemy::landingRow(const engine::Vec2& tile) const {
+int Enemy::groundRow(int column, int row, int lockMode) const {
   const GameMap* map = Global::getInstance()->gameMap;
-  const int column = static_cast<int>(tile.x);
-  const int row = static_cast<int>(tile.y);
   const int lastRow = static_cast<int>(map->getMapSize().height) - 1;
-  auto solid = [&](int r) { return checkLock(map->getBlockTileId(column, r), LOCK_MODE_FALL); };
+  auto solid = [&](int r) { return checkLock(map->getBlockTileId(column, r), lockMode); };
   int ground = 0;
   if (solid(row - 1)) {
     for (int r = row; r >= std::max(row - LANDING_SEARCH_UP, 0); --r) {
@@ -231,6 +229,12 @@ int Enemy::landingRow(const engine::Vec2& tile) const {
       }
     }
   }
+  return ground;
+}
+
+int Enemy::landingRow(const engine::Vec2& tile) const {
+  const int row = static_cast<int>(tile.y);
+  const int ground = groundRow(static_cast<int>(tile.x), row, LOCK_MODE_FALL);
   return ground < row + LANDING_CATCH_BELOW ? ground : -1;
 }
 

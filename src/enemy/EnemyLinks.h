@@ -25,13 +25,17 @@ struct EnemyLinks {
   // The kind's rule at the end of an attack loop.
   std::function<void(Enemy&)> attackLoopOver;
   // Per frame: the mode rule of the kind, the move step and the attack's dash or charge.
-  std::function<void(Enemy&)> modeStep;
-  std::function<void(Enemy&)> moveStep;
-  std::function<void(Enemy&)> attackStep;
+  std::function<void(Enemy&, float dt)> modeStep;
+  std::function<void(Enemy&, float dt)> moveStep;
+  std::function<void(Enemy&, float dt)> attackStep;
   // The kind's speed while a launch carries it, px/s.
   std::function<float(const Enemy&)> reactionSpeed;
   // The walker's or the flyer's map test of a step to `next`: true when it is free.
   std::function<bool(const Enemy&, const engine::Vec2& next)> stepIsFree;
+
+  // Where the lead hero stands, the point every distance of the AI is measured to; nullopt
+  // while there is none.
+  std::function<std::optional<engine::Vec2>()> leadPosition;
 
   // The battle world's services (positions are map points).
   std::function<void(int style, int value, int direction, const engine::Rect& body, const engine::Vec2& position)>

@@ -21,6 +21,8 @@ void EnemySubsystem::install() {
       [](int id, int variant) -> CombatEffect* { return Effect::createEffect(static_cast<EFFECT_ID>(id), variant); });
 
   EnemyLinks links = Enemy::links();
+  Enemy::installAi(links);
+  links.leadPosition = &EnemySubsystem::leadHeroPosition;
   links.appendDigitalEffect = [](int style, int value, int direction, const engine::Rect& body, const engine::Vec2& position) {
     if (GameLayer* layer = world()) layer->appendDigitalEffect(style, value, direction, body, position);
   };
