@@ -1,7 +1,9 @@
 #include "enemy/EnemySubsystem.h"
 
 #include "battle/world/GameLayer.h"
+#include "battle/world/GameScene.h"
 #include "data/Global.h"
+#include "enemy/Bullet.h"
 #include "enemy/Effect.h"
 #include "enemy/Enemy.h"
 
@@ -36,4 +38,44 @@ void EnemySubsystem::install() {
     if (GameLayer* layer = world()) layer->appendUIEffect2nd(type, sub, gold, position);
   };
   Enemy::setLinks(std::move(links));
+
+  GameLayer::setBulletFactory(
+      [](int heroKind, int bulletKind, int variant, int facing, const engine::Vec2& position) -> engine::Node* {
+        Bullet* bullet = Bullet::createHeroBullet(heroKind, bulletKind, variant, facing);
+        if (bullet == nullptr) return nullptr;
+        bullet->setBornCoord(position);
+        bullet->setPosition(position);
+        return bullet;
+      });
+  Bullet::setLinks(bulletLinks());
+}
+
+BulletLinks EnemySubsystem::bulletLinks() {
+  BulletLinks links;
+  links.monsters = [] {
+    std::vector<Enemy*> monsters;
+    if (GameLayer* layer = world()) {
+      for (BattleOpponent* opponent : layer->getEnemies()) {
+        if (auto* enemy = dynamic_cast<Enemy*>(opponent)) monsters.push_back(enemy);
+      }
+    }
+    return monsters;
+  };
+  addLeadHeroLinks(links);
+  links.createBullet = [](int owner, int kind, int variant, const engine::Vec2& position, float rotation) {
+    if (GameLayer* layer = world()) layer->createBullet(owner, kind, variant, position, rotation);
+  };
+  links.appendHitEffect = [](bool big, const engine::Rect& area, const engine::Vec2& position) {
+    if (GameLayer* layer = world()) layer->appendHitEffect(big, area, position);
+  };
+  links.initScreenShake = [] {
+    if (GameLayer* layer = world()) {
+      if (auto* scene = dynamic_cast<GameScene*>(layer->getParent())) scene->initScreenShake();
+    }
+  };
+  links.appendImpactHitEffectInit = [] {
+    if (GameLayer* layer = world()) layer->appendImpactHitEffectInit();
+  };
+  links.playEffect = [](const std::string& sound) { Global::getInstance()->playEffect(sound); };
+  return links;
 }

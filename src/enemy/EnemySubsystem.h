@@ -1,11 +1,14 @@
 #pragma once
-// Puts the monsters and the combat effects into the battle: the battle world's monster and
-// effect factories, the monsters' AI, and their links to the battle world's numbers, combo and
-// pick-ups and to the lead hero they hunt. Run once at start-up, before the first room is built.
+// Puts the monsters, the combat effects and the hero attack objects into the battle: the battle
+// world's monster, effect and attack-object factories, the monsters' AI, their links to the battle
+// world's numbers, combo and pick-ups and to the lead hero they hunt, and the attack objects'
+// links to the room's monsters, lead hero and effects. Run once at start-up, before the first
+// room is built.
 
 #include <optional>
 
 #include "engine/base/Vec2.h"
+#include "enemy/Bullet.h"
 
 class EnemySubsystem {
  public:
@@ -13,4 +16,9 @@ class EnemySubsystem {
   // Where Global::leadHero stands; nullopt without one. Apart because the hero's headers and
   // the monster's cannot share a file.
   static std::optional<engine::Vec2> leadHeroPosition();
+  // The attack objects' links to the battle world of the running room.
+  static BulletLinks bulletLinks();
+
+ private:
+  static void addLeadHeroLinks(BulletLinks& links);
 };

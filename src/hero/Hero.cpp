@@ -254,6 +254,7 @@ bool Hero::sharedStateEntry(int state, int previous) {
       return true;
     case hsJumpd:
       velocity = engine::Vec2(velocity.x, 0);
+      if (heroID == 0) createHeroBullet(0, 0);
       return true;
     case hsFlydown:
       isOnGround = false;
@@ -275,6 +276,7 @@ bool Hero::sharedStateEntry(int state, int previous) {
     case hsCompact5:
     case hsCompact6:
       hover();
+      if (state == hsCompact6 && heroID == 1) createMapBullet(20, getPosition());
       return true;
     default:
       return false;
@@ -387,6 +389,7 @@ void Hero::setPause() {
   ++pauseCount;
   if (pauseCount > 1) return;
   armature->getAnimation()->pause();
+  for (Bullet* bullet : heroBulletVector) bullet->setPause();
   isPause = true;
 }
 
@@ -395,14 +398,37 @@ void Hero::setResume() {
   --pauseCount;
   if (pauseCount > 0) return;
   armature->getAnimation()->resume();
+  for (Bullet* bullet : heroBulletVector) bullet->setResume();
   isPause = false;
   // A lethal hit taken while paused could not change the state then.
   if (isDeadByHp() && getState() != hsDead) updateState(hsDead);
 }
 
+void Hero::createHeroBullet(int kind, int variant) {
+  Bullet* bullet = Bullet::createHeroBullet(heroID, kind, variant, direction);
+  if (bullet == nullptr) return;
+  bullet->setBinding(true);
+  addChild(bullet, variant == 0 ? BULLET_Z : BACK_BULLET_Z, BULLET_TAG_BASE + kind);
+  heroBulletVector.pushBack(bullet);
+}
+
 void Hero::removeHeroBullet(int kind) {
   const int tag = BULLET_TAG_BASE + kind;
   while (engine::Node* child = getChildByTag(tag)) removeChild(child, true);
+  for (size_t i = heroBulletVector.size(); i-- > 0;) {
+    if (heroBulletVector.at(i)->getTag() == tag) heroBulletVector.erase(i);
+  }
+}
+
+void Hero::createMapBullet(int kind, const engine::Vec2& position) const {
+  if (GameLayer* layer = Global::getInstance()->gameLayer) layer->createBullet(heroID, kind, 0, position);
+}
+
+float Hero::hit1BoxPointX() const {
+  const engine::Rect box = getHit1Collision(getPosition());
+  const int ox = static_cast<int>(box.origin.x);
+  const int w = static_cast<int>(box.size.width);
+  return static_cast<float>(direction == 0 ? getRandom(ox - w, ox) : getRandom(ox, ox + w));
 }
 
 // ---------------------------------------------------------------- partner AI state

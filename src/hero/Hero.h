@@ -20,6 +20,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
+#include "enemy/Bullet.h"
 #include "hero/HeroState.h"
 
 class Property;
@@ -139,8 +140,14 @@ class Hero : public engine::Node, public LeadHeroControls {
   bool getIsPause() const { return isPause; }
   int getPauseCount() const { return pauseCount; }
 
-  // Removes every child tagged 1000 + kind.
+  // An attack object of the hero's kind bound to the hero: its child tagged 1000 + kind, at z 3
+  // for variant 0 or behind the armature at z -2 for variant 1, and listed until the room ends.
+  static constexpr int BULLET_Z = 3;
+  static constexpr int BACK_BULLET_Z = -2;
+  void createHeroBullet(int kind, int variant);
+  // Removes every child tagged 1000 + kind and drops them from the list.
   void removeHeroBullet(int kind);
+  const engine::Vector<Bullet*>& getHeroBulletVector() const { return heroBulletVector; }
 
   // The partner's AI state; the AI itself comes with the partner's behaviour.
   void initPartnerAi();
@@ -271,6 +278,10 @@ class Hero : public engine::Node, public LeadHeroControls {
   void hero2ndImpact2ndOffsetLogic(const std::string& name);
   void hero2ndImpact2ndOffset(int i);
   void hero2ndStrike1stHide();
+  // An attack object of the hero's kind on the room map at a map point.
+  void createMapBullet(int kind, const engine::Vec2& position) const;
+  // A whole x of the target box (Hero::getHit1Collision at the hero), towards the facing.
+  float hit1BoxPointX() const;
   void hero2ndStrike1stDisplay();
 
   // Shared by both kinds' machines.
@@ -330,6 +341,7 @@ class Hero : public engine::Node, public LeadHeroControls {
   float aiDeadTime = 0;
 
   engine::Armature* armature = nullptr;  // first child, lives as long as the hero
+  engine::Vector<Bullet*> heroBulletVector;
   bool isPause = false;
   int pauseCount = 0;
   int heroID = -1;

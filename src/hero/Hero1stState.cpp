@@ -57,20 +57,34 @@ void Hero::hero1stStateEntry(int state) {
     case hsAttack1:
       attackStep = 0;
       isAttack = true;
+      createHeroBullet(1, 0);
       break;
     case hsAttack2:
       attackStep = 1;
+      createHeroBullet(2, 0);
       break;
     case hsAttack3:
       attackStep = 2;
+      createHeroBullet(3, 0);
       break;
     case hsStrike1:
       hover();
+      createHeroBullet(4, 0);
       break;
     case hsStrike2:
       isOnGround = false;
       jumpCount = 1;
       isAttack = false;
+      createHeroBullet(5, 0);
+      break;
+    case hsStrike3:
+      createHeroBullet(6, 0);
+      break;
+    case hsImpact1:
+      createHeroBullet(7, 0);
+      break;
+    case hsImpact5:
+      createHeroBullet(11, 0);
       break;
     case hsImpact2: {
       raise();
@@ -80,6 +94,7 @@ void Hero::hero1stStateEntry(int state) {
       }
       const engine::Vec2 leap = impact2LeapTable[static_cast<size_t>(heroBunshinID)];
       velocity = velocity + engine::Vec2(direction == 0 ? -leap.x : leap.x, leap.y);
+      createHeroBullet(8, 0);
       break;
     }
     case hsImpact6:
@@ -137,6 +152,7 @@ void Hero::hero1stAnimationEvent(const std::string& name) {
     updateState(hsImpact2);
   } else if (is(hsCompact3)) {
     groundOrFall();
+    createHeroBullet(9, 0);
   } else if (is(hsCompact4)) {
     updateState(hsImpact4);
   } else if (is(hsCompact5)) {
@@ -145,6 +161,7 @@ void Hero::hero1stAnimationEvent(const std::string& name) {
   } else if (is(hsImpact5)) {
     isMove = false;
     groundOrFall();
+    createMapBullet(12, getPosition());
   } else if (is(hsCompact6)) {
     groundOrFall();
   }
@@ -155,6 +172,8 @@ void Hero::hero1stOnFrameEvent(const std::string& name) {
     hero1stAttackQueueOffset();
   } else if (name == STRIKE3_OFFSET_EVENT) {
     hero1stStrike3rdOffset();
+  } else if (name == frameEventName[EVENT_H1_IMPACT4]) {
+    createMapBullet(10, getPosition());
   } else {
     hero1stStrike1stOffsetLogic(name);
     hero1stStrike2ndOffsetLogic(name);

@@ -7,6 +7,7 @@
 #include "battle/world/GameLayer.h"
 #include "data/Global.h"
 #include "data/SharedConstants.h"
+#include "data/SharedHelpers.h"
 #include "engine/platform/Log.h"
 #include "hero/Hero.h"
 
@@ -59,9 +60,33 @@ void Hero::hero2ndStateEntry(int state) {
       velocity = engine::Vec2(0, 0);
       isAttack = true;
       attackStep = 0;
+      createHeroBullet(3, 0);
       break;
     case hsAtpass1:
       removeHeroBullet(BOLT_CHAIN_BULLET);
+      createHeroBullet(4, 0);
+      break;
+    case hsAttack2:
+      createHeroBullet(BOLT_CHAIN_BULLET, 0);
+      break;
+    case hsStrike3:
+      createHeroBullet(9, 0);
+      createHeroBullet(9, 1);
+      break;
+    case hsImpact1:
+      createHeroBullet(10, 0);
+      createMapBullet(11, getPosition());
+      break;
+    case hsImpact3:
+      createMapBullet(13, getPosition());
+      break;
+    case hsImpact4:
+      createHeroBullet(17, 0);
+      createHeroBullet(17, 1);
+      createHeroBullet(18, 0);
+      break;
+    case hsImpact6:
+      createMapBullet(21, getPosition());
       break;
     case hsStrike1:
       hover();
@@ -94,6 +119,7 @@ void Hero::hero2ndUpdateAnimation(int state) {
 }
 
 void Hero::hero2ndStrike1stHide() {
+  createMapBullet(6, getPosition());
   setVisible(false);
   const engine::Vec2 jump(direction == 0 ? -STRIKE1_JUMP_2ND : STRIKE1_JUMP_2ND, 0);
   nextPosition = moveCollisionDetectionCorrection(mapSizeInPixels(), getPosition() + jump);
@@ -101,7 +127,10 @@ void Hero::hero2ndStrike1stHide() {
   engine::log("Hide hx = %f, hy = %f", static_cast<double>(nextPosition.x), static_cast<double>(nextPosition.y));
 }
 
-void Hero::hero2ndStrike1stDisplay() { setVisible(true); }
+void Hero::hero2ndStrike1stDisplay() {
+  createMapBullet(7, getPosition());
+  setVisible(true);
+}
 
 void Hero::hero2ndAnimationEvent(const std::string& name) {
   const auto is = [&name](int state) { return name == hero2ndActionName[static_cast<size_t>(state)]; };
@@ -138,10 +167,28 @@ void Hero::hero2ndAnimationEvent(const std::string& name) {
 }
 
 void Hero::hero2ndOnFrameEvent(const std::string& name) {
+  const engine::Rect box = getHit1Collision(getPosition());
   if (name == frameEventName[EVENT_H2_ATTACK2]) {
+    createMapBullet(attackStep, box.origin);
     // The bolts of one chain cycle through their three kinds.
     attackStep = (attackStep + 1) % BOLT_KINDS;
     return;
+  }
+  if (name == frameEventName[EVENT_H2_JUMPD]) {
+    createMapBullet(7, getPosition());
+  } else if (name == frameEventName[EVENT_H2_STRIKE2]) {
+    const int bolts = getRandom(2, 3);
+    for (int i = 0; i < bolts; ++i) createMapBullet(8, engine::Vec2(hit1BoxPointX(), strike2StartY));
+  } else if (name == frameEventName[EVENT_H2_IMPACT2]) {
+    createMapBullet(12, engine::Vec2(hit1BoxPointX(), impact2StartY));
+  } else if (name == frameEventName[EVENT_H2_IMPACT3]) {
+    for (int i = 0; i < 2; ++i) {
+      const float x = hit1BoxPointX();
+      createMapBullet(14, engine::Vec2(x, getPositionY()));
+      createMapBullet(15, engine::Vec2(x, getPositionY()));
+    }
+  } else if (name == frameEventName[EVENT_H2_IMPACT5]) {
+    createMapBullet(19, engine::Vec2(box.origin.x, getPositionY()));
   }
   hero2ndStrike2ndOffsetLogic(name);
   hero2ndImpact2ndOffsetLogic(name);

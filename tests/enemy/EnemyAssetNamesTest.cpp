@@ -11,6 +11,7 @@
 
 #include "data/EnemyLoad.h"
 #include "data/SharedConstants.h"
+#include "enemy/Bullet.h"
 #include "enemy/Effect.h"
 #include "enemy/Enemy.h"
 #include "engine/armature/ArmatureReader.h"
@@ -106,6 +107,56 @@ TEST(EnemyAssetNames, EffectArmaturesAndHpBarPictures) {
     auto armatures = engine::ArmatureReader::readFile(name + ".ExportJson");
     ASSERT_TRUE(armatures && !armatures->empty());
     for (const engine::AnimationData& animation : armatures->front()->animations) EXPECT_FALSE(animation.loop) << name;
+  }
+}
+
+// The attack armatures: every animation of each hero kind's table, played once but for the bolt
+// chain and the meteor, the hit boxes, and the events the objects act on.
+TEST(EnemyAssetNames, AttackArmaturesHoldTheirAnimationsBoxesAndEvents) {
+  testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
+  struct Armature {
+    const char* name;
+    std::vector<std::string> actions;
+    std::set<std::string> loops;
+  };
+  const auto names = [](auto table) { return std::vector<std::string>(table.begin(), table.end()); };
+  const Armature armatures[] = {
+      {"h00_1", names(hero1BulletActionName), {}},
+      {"h01_1", names(hero2BulletActionName), {"attack1_6", "impact3_3"}},
+      {"h01_2", names(hero2BulletActionName), {"attack1_6", "impact3_3"}},
+  };
+  engine::AssetValidator validator;
+  for (const Armature& a : armatures) {
+    const std::string file = std::string(a.name) + ".ExportJson";
+    for (const std::string& action : a.actions) validator.requireAnimation(file, a.name, action);
+    for (const char* bone : {"hit1", "hit2"}) validator.requireBone(file, a.name, bone);
+  }
+  std::vector<std::string> problems = validator.validate();
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+
+  std::set<std::string> events;
+  for (const Armature& a : armatures) {
+    SCOPED_TRACE(a.name);
+    auto read = engine::ArmatureReader::readFile(std::string(a.name) + ".ExportJson");
+    ASSERT_TRUE(read && !read->empty());
+    for (const std::string& action : a.actions) {
+      const engine::AnimationData* animation = findAnimation(*read->front(), action);
+      ASSERT_NE(animation, nullptr) << action;
+      EXPECT_EQ(animation->loop, a.loops.count(action) == 1) << action;
+      for (const engine::FrameEventData& event : animation->events) events.insert(event.name);
+    }
+  }
+  auto staff = engine::ArmatureReader::readFile("h01_1.ExportJson");
+  ASSERT_TRUE(staff && !staff->empty());
+  const engine::AnimationData* wave = findAnimation(*staff->front(), "impact1_2");
+  ASSERT_NE(wave, nullptr);
+  for (size_t step = 0; step < Bullet::IMPACT1_STEPS; ++step) {
+    EXPECT_TRUE(hasEvent(*wave, Bullet::IMPACT1_STEP_PREFIX + std::to_string(step))) << step;
+  }
+  // Every hit event, the hit-stop and shakes, and the lightning fan are carried by some animation.
+  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(events.count(frameEventName[i]), 1u) << frameEventName[i];
+  for (const char* event : {"at_slow", "at_shake", "at_alwaysshake", "at_bullet_h2_impact6"}) {
+    EXPECT_EQ(events.count(event), 1u) << event;
   }
 }
 

@@ -7,7 +7,7 @@ centred on its origin.
 import json
 import os
 
-from .armatures import animation, armature, bone, export
+from .armatures import NO_BOX, animation, armature, bone, export
 
 DATA_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "data")
 
@@ -98,6 +98,8 @@ def armature_files():
         files[name + ".ExportJson"] = (lambda n=name, s=_monster_size(index): monster(n, s))
     for name in EFFECT_ACTION_NAME:
         files[name + ".ExportJson"] = (lambda n=name: effect(n))
+    for name, (actions, events, loops) in BULLET_ARMATURES.items():
+        files[name + ".ExportJson"] = (lambda n=name, a=actions, e=events, l=loops: bullet(n, a, e, l))
     return files
 
 
@@ -107,6 +109,8 @@ def required():
         entries[name + ".ExportJson"] = [(name, ENEMY_ACTION_NAME, ENEMY_BONES, {})]
     for name, actions in EFFECT_ACTION_NAME.items():
         entries[name + ".ExportJson"] = [(name, actions, [], {})]
+    for name, (actions, _, _) in BULLET_ARMATURES.items():
+        entries[name + ".ExportJson"] = [(name, actions, BULLET_BONES, {})]
     return entries
 
 
@@ -115,9 +119,93 @@ def must_complete():
     for name, actions in EFFECT_ACTION_NAME.items():
         if name not in EFFECT_LOOPS:
             played_once[name] = list(actions)
+    for name, (actions, _, loops) in BULLET_ARMATURES.items():
+        played_once[name] = [action for action in actions if action not in loops]
     return played_once
 
 
 def register_pictures(images):
     images.need(HP_BAR_FRAME, HP_BAR_SIZE[0] + 2, HP_BAR_SIZE[1] + 2, "frame")
     images.need(HP_BAR, HP_BAR_SIZE[0], HP_BAR_SIZE[1], colour=(200, 40, 40))
+
+
+# ---------------------------------------------------------------- hero attack objects
+
+# Animations by hero kind, in kind order; the staff fighter's bolt chain (kind 5) and meteor
+# (kind 15) repeat until their hero or their fall ends them.
+HERO1_BULLET_ACTION_NAME = ["jumpd_1", "attack1_1", "attack2_1", "attack3_1", "strike1_1", "strike2_1",
+                            "strike3_1", "impact1_1", "impact2_1", "impact3_1", "impact4_1", "impact5_1",
+                            "impact5_2"]
+HERO2_BULLET_ACTION_NAME = ["attack1_1", "attack1_2", "attack1_3", "attack1_4", "attack1_5", "attack1_6",
+                            "strike1_1", "strike1_2", "strike2_1", "strike3_1", "impact1_1", "impact1_2",
+                            "impact2_1", "impact3_1", "impact3_2", "impact3_3", "impact3_4", "impact4_1",
+                            "impact4_2", "impact5_1", "impact6_1", "impact6_2", "impact6_3"]
+HERO2_BULLET_LOOPS = {"attack1_6", "impact3_3"}
+BULLET_BONES = ["hit1", "hit2"]
+BULLET_FRAMES = 30
+# The staff skill-1 wave steps forward on 45 frame events.
+IMPACT1_STEPS = 45
+# The hit boxes, in front of the origin (the hero's feet when bound).
+BULLET_HIT1 = (0, 0, 160, 120)
+BULLET_HIT2 = (-60, 0, 120, 120)
+# Which hit event each animation carries, with the events that follow a landed hit.
+SWORD_BULLET_EVENTS = {
+    "jumpd_1": [(8, "at1_hit3")],
+    "attack1_1": [(8, "at1_hit1"), (9, "at_slow")],
+    "attack2_1": [(8, "at1_hit1"), (9, "at_slow")],
+    "attack3_1": [(8, "at1_hit3"), (9, "at_slow"), (10, "at_shake")],
+    "strike1_1": [(6, "at1_hit2"), (12, "at1_hit2")],
+    "strike2_1": [(6, "at1_hit4")],
+    "strike3_1": [(8, "at2_hit3"), (9, "at_shake")],
+    "impact1_1": [(6, "at1_hit2"), (14, "at1_hit3"), (15, "at_slow")],
+    "impact2_1": [(8, "at1_hit4")],
+    "impact3_1": [(4, "at_alwaysshake"), (10, "at2_hit5")],
+    "impact4_1": [(4, "at2_hit1"), (16, "at2_hit1")],
+    "impact5_1": [(8, "at2_hit2"), (20, "at2_hit3")],
+    "impact5_2": [(4, "at1_hit1"), (16, "at1_hit1")],
+}
+STAFF_BULLET_EVENTS = {
+    "attack1_1": [(10, "at1_hit1")],
+    "attack1_2": [(10, "at1_hit1")],
+    "attack1_3": [(10, "at1_hit1")],
+    "attack1_4": [(8, "at1_hit3")],
+    "attack1_5": [(8, "at1_hit3")],
+    "attack1_6": [(10, "at1_hit2")],
+    "strike1_1": [(8, "at1_hit1")],
+    "strike1_2": [(8, "at1_hit3")],
+    "strike2_1": [(8, "at1_hit4")],
+    "strike3_1": [(8, "at2_hit3"), (9, "at_shake")],
+    "impact1_1": [(8, "at1_hit2")],
+    "impact1_2": [(i, "impact1offsetx%d" % i) for i in range(IMPACT1_STEPS)] + [(10, "at1_hit1"), (30, "at1_hit3")],
+    "impact2_1": [(8, "at1_hit4")],
+    "impact3_1": [(8, "at1_hit2")],
+    "impact3_2": [(8, "at1_hit2")],
+    "impact3_3": [(10, "at1_hit1")],
+    "impact3_4": [(2, "at_alwaysshake"), (4, "at2_hit3")],
+    "impact4_1": [(8, "at2_hit2")],
+    "impact4_2": [(8, "at1_hit5")],
+    "impact5_1": [(8, "at2_hit4"), (9, "at_slow")],
+    "impact6_1": [(8, "at2_hit1")],
+    "impact6_2": [(6, "at_bullet_h2_impact6")],
+    "impact6_3": [(8, "at1_hit3"), (9, "at_shake")],
+}
+
+
+def bullet_frames(action):
+    return BULLET_FRAMES + 20 if action == "impact1_2" else BULLET_FRAMES
+
+
+def bullet(name, actions, events, loops):
+    # The frame events hang on "block", which shows nothing.
+    bones = [bone("block", NO_BOX), bone("hit1", BULLET_HIT1), bone("hit2", BULLET_HIT2),
+             bone("slash", BULLET_HIT1, ["%s_slash.png" % name])]
+    animations = [animation(action, bullet_frames(action), action in loops, 0, sorted(events[action]))
+                  for action in actions]
+    return export(armature(name, bones, animations))
+
+
+BULLET_ARMATURES = {
+    "h00_1": (HERO1_BULLET_ACTION_NAME, SWORD_BULLET_EVENTS, set()),
+    "h01_1": (HERO2_BULLET_ACTION_NAME, STAFF_BULLET_EVENTS, HERO2_BULLET_LOOPS),
+    "h01_2": (HERO2_BULLET_ACTION_NAME, STAFF_BULLET_EVENTS, HERO2_BULLET_LOOPS),
+}

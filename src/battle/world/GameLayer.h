@@ -228,6 +228,20 @@ class GameLayer : public engine::Layer {
   using EffectFactory = std::function<CombatEffect*(int id, int variant)>;
   static void setEffectFactory(EffectFactory factory);
 
+  // Bullet::createHeroBullet(owner, kind, variant, facing) of the monster subsystem, returning
+  // the object with its born coordinate and position set; installed once per run. Without it no
+  // attack object is put on the map (logged).
+  using BulletFactory =
+      std::function<engine::Node*(int heroKind, int bulletKind, int variant, int facing, const engine::Vec2& position)>;
+  static void setBulletFactory(BulletFactory factory);
+  static constexpr int BULLET_Z = 11;
+  // A hero attack object on the room map at a map point, facing as the lead when heroKind is
+  // the controlled kind, else as the partner; null when it cannot be made. The moving form is
+  // the same: the object's kind says how it moves.
+  engine::Node* createBullet(int heroKind, int bulletKind, int variant, const engine::Vec2& position);
+  engine::Node* createBullet(int heroKind, int bulletKind, int variant, const engine::Vec2& position, float rotation);
+  engine::Node* createMoveBullet(int heroKind, int bulletKind, int variant, const engine::Vec2& position);
+
   // Spawning and the room-clear test (run by the set-up and the per-frame step).
   void initRefreshInfo();
   void refreshEnemyLogic();
