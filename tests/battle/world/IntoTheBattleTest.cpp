@@ -57,4 +57,23 @@ TEST_F(IntoTheBattle, StartOfTheFirstStageOpensItsFirstRoom) {
   EXPECT_FALSE(logs_.contains("cannot be built"));
 }
 
+TEST_F(IntoTheBattle, AttacksClearTheFirstRoomOfTheFirstStage) {
+  auto clock = std::make_shared<engine::ManualClock>(0);
+  engine::Platform::setClock(clock);
+  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
+  applicationNativeEntry(nullptr);
+  ASSERT_NE(engine::Application::getInstance(), nullptr);
+  ASSERT_TRUE(engine::Application::getInstance()->launch());
+  engine::InputScriptResult script =
+      engine::loadInputScript(std::string(KIVOTRA_TESTDATA_DIR) + "/battle/clear_first_room.txt");
+  ASSERT_TRUE(script.events) << script.error;
+  FlowRecordingHost host;
+  engine::HeadlessRunner(host, clock, *script.events).run(1750);
+
+  EXPECT_EQ(host.states().at("fight"), PROCESS_STATE_FIGHT);
+  EXPECT_TRUE(logs_.contains("敌人死光了"));
+  EXPECT_GT(host.states().at("cleared"), PROCESS_STATE_FIGHT);
+  EXPECT_EQ(Global::getInstance()->roomIndex, 0);
+}
+
 }  // namespace
