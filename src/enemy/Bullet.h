@@ -191,7 +191,6 @@ class Bullet : public engine::Node {
   engine::Armature* armature = nullptr;  // the only child
   int pauseCount = 0;
   int owner = 0;
-  int spare = 0;
   int kind = 0;
   int variant = 0;
   int falling = 0;
