@@ -33,20 +33,25 @@ class FlowRecordingHost : public engine::DirectorHost {
   std::map<std::string, int> states_;
 };
 
-class IntoTheBattle : public battletest::BattleFixture {};
+class IntoTheBattle : public battletest::BattleFixture {
+ protected:
+  // Launches the game from its native entry with seed 1 and plays the script for that many frames.
+  void play(const std::string& scriptName, int frames) {
+    auto clock = std::make_shared<engine::ManualClock>(0);
+    engine::Platform::setClock(clock);
+    engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
+    applicationNativeEntry(nullptr);
+    ASSERT_NE(engine::Application::getInstance(), nullptr);
+    ASSERT_TRUE(engine::Application::getInstance()->launch());
+    engine::InputScriptResult script = engine::loadInputScript(std::string(KIVOTRA_TESTDATA_DIR) + "/battle/" + scriptName);
+    ASSERT_TRUE(script.events) << script.error;
+    engine::HeadlessRunner(host, clock, *script.events).run(frames);
+  }
+  FlowRecordingHost host;
+};
 
 TEST_F(IntoTheBattle, StartOfTheFirstStageOpensItsFirstRoom) {
-  auto clock = std::make_shared<engine::ManualClock>(0);
-  engine::Platform::setClock(clock);
-  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
-  applicationNativeEntry(nullptr);
-  ASSERT_NE(engine::Application::getInstance(), nullptr);
-  ASSERT_TRUE(engine::Application::getInstance()->launch());
-  engine::InputScriptResult script =
-      engine::loadInputScript(std::string(KIVOTRA_TESTDATA_DIR) + "/battle/into_battle.txt");
-  ASSERT_TRUE(script.events) << script.error;
-  FlowRecordingHost host;
-  engine::HeadlessRunner(host, clock, *script.events).run(1300);
+  ASSERT_NO_FATAL_FAILURE(play("into_battle.txt", 1300));
 
   EXPECT_EQ(host.states().at("title"), -1);
   EXPECT_EQ(host.states().at("banner"), PROCESS_STATE_BOSS_INTRO);
@@ -58,17 +63,7 @@ TEST_F(IntoTheBattle, StartOfTheFirstStageOpensItsFirstRoom) {
 }
 
 TEST_F(IntoTheBattle, AttacksClearTheFirstRoomOfTheFirstStage) {
-  auto clock = std::make_shared<engine::ManualClock>(0);
-  engine::Platform::setClock(clock);
-  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
-  applicationNativeEntry(nullptr);
-  ASSERT_NE(engine::Application::getInstance(), nullptr);
-  ASSERT_TRUE(engine::Application::getInstance()->launch());
-  engine::InputScriptResult script =
-      engine::loadInputScript(std::string(KIVOTRA_TESTDATA_DIR) + "/battle/clear_first_room.txt");
-  ASSERT_TRUE(script.events) << script.error;
-  FlowRecordingHost host;
-  engine::HeadlessRunner(host, clock, *script.events).run(1750);
+  ASSERT_NO_FATAL_FAILURE(play("clear_first_room.txt", 1750));
 
   EXPECT_EQ(host.states().at("fight"), PROCESS_STATE_FIGHT);
   EXPECT_TRUE(logs_.contains("敌人死光了"));
