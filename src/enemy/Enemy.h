@@ -13,6 +13,7 @@
 #include <string>
 
 #include "battle/world/BattleOpponent.h"
+#include "data/CollisionResult.h"
 #include "data/Drop.h"
 #include "data/EnemyProperty.h"
 #include "data/SharedConstants.h"
@@ -51,10 +52,6 @@ enum EnemyKind { ekEagle, ekMushroom, ekSnail, ekSlime, ekPig, ekBat, ekCactus, 
 
 enum EnemyAiMode { eamWander = 1, eamHunt = 2 };
 using EnemyAiPhase = int;
-
-// Result of the knock-back test: free, the top of the map reached (only the x move applies), a
-// side reached (only the y move applies).
-enum CollisionResult { crFree = 0, crTop = 1, crSide = 2 };
 
 struct KnockbackStep {
   float x;

@@ -76,29 +76,29 @@ bool Enemy::stepFree(const engine::Vec2& next, CollisionResult* result) const {
   const engine::Size size = map->getMapSizeInPixels();
   const CollisionResult r = isFlyer(enemyID) ? moveCollisionDetection1(size, next) : moveCollisionDetection(size, next);
   if (result != nullptr) *result = r;
-  return r == crFree;
+  return r == COLLISION_FREE;
 }
 
 CollisionResult Enemy::moveCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const {
   const float half = getBlockCollision(p).size.width / 2;
-  if (p.x - half < 0 || p.x + half > mapSize.width) return crSide;
+  if (p.x - half < 0 || p.x + half > mapSize.width) return COLLISION_SIDE;
   const GameMap* map = roomMap();
-  if (map == nullptr) return crSide;
+  if (map == nullptr) return COLLISION_SIDE;
   const engine::Vec2 tile = map->tileCoordForPosition(p);
-  return map->getBlockTileId(static_cast<int>(tile.x), static_cast<int>(tile.y)) == 0 ? crSide : crFree;
+  return map->getBlockTileId(static_cast<int>(tile.x), static_cast<int>(tile.y)) == 0 ? COLLISION_SIDE : COLLISION_FREE;
 }
 
 CollisionResult Enemy::moveCollisionDetection1(const engine::Size& mapSize, const engine::Vec2& p) const {
   const engine::Rect box = getBlockCollision(p);
   const float half = box.size.width / 2;
-  if (p.x - half < 0 || p.x + half > mapSize.width) return crSide;
-  if (p.y + box.size.height > mapSize.height) return crTop;
+  if (p.x - half < 0 || p.x + half > mapSize.width) return COLLISION_SIDE;
+  if (p.y + box.size.height > mapSize.height) return COLLISION_TOP;
   const GameMap* map = roomMap();
-  if (map == nullptr) return crSide;
+  if (map == nullptr) return COLLISION_SIDE;
   const engine::Vec2 tile = map->tileCoordForPosition(p);
   const int row = static_cast<int>(tile.y);
   const int found = groundRow(static_cast<int>(tile.x), row, LOCK_MODE_FLYER);
-  return found >= row + 1 ? crFree : crSide;
+  return found >= row + 1 ? COLLISION_FREE : COLLISION_SIDE;
 }
 
 // ---------------------------------------------------------------- moves
@@ -106,7 +106,7 @@ CollisionResult Enemy::moveCollisionDetection1(const engine::Size& mapSize, cons
 void Enemy::moveBy(int sign, float frameTime) {
   if (!validId(enemyID)) return;
   const float s = static_cast<float>(sign);
-  CollisionResult result = crFree;
+  CollisionResult result = COLLISION_FREE;
   if (isFlyer(enemyID)) {
     nextPosition = getPosition() + getStepVelocity({s * (moveSpeed - std::fabs(verticalSpeed)), verticalSpeed}, frameTime);
     if (stepFree(nextPosition, &result)) {

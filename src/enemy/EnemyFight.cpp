@@ -117,7 +117,7 @@ void Enemy::attackHitMove(const engine::Vec2& pushVelocity, float frameTime) {
   }
   // Until the modes' map tests are installed the push at least stays on the map.
   GameMap* map = Global::getInstance()->gameMap;
-  if (map != nullptr && highblastCollisionDetection(map->getMapSizeInPixels(), nextPosition) == crFree)
+  if (map != nullptr && highblastCollisionDetection(map->getMapSizeInPixels(), nextPosition) == COLLISION_FREE)
     setPosition(nextPosition);
 }
 
@@ -161,7 +161,7 @@ void Enemy::highblastOffset(int step) {
 
 void Enemy::pursuitOffset(int step) {
   if (!inTable(enemyKnockbackPursuit, step)) return;
-  if (applyKnockback(enemyKnockbackPursuit[static_cast<size_t>(step)]) == crFree)
+  if (applyKnockback(enemyKnockbackPursuit[static_cast<size_t>(step)]) == COLLISION_FREE)
     engine::log("pursuitOffset ex = %f, ey = %f", static_cast<double>(getPositionX()), static_cast<double>(getPositionY()));
 }
 
@@ -171,15 +171,15 @@ CollisionResult Enemy::applyKnockback(const KnockbackStep& step) {
   nextPosition = getPosition() + offset;
   GameMap* map = Global::getInstance()->gameMap;
   const CollisionResult result =
-      map != nullptr ? highblastCollisionDetection(map->getMapSizeInPixels(), nextPosition) : crFree;
+      map != nullptr ? highblastCollisionDetection(map->getMapSizeInPixels(), nextPosition) : COLLISION_FREE;
   switch (result) {
-    case crSide:
+    case COLLISION_SIDE:
       setPositionY(nextPosition.y);
       break;
-    case crTop:
+    case COLLISION_TOP:
       setPositionX(nextPosition.x);
       break;
-    case crFree:
+    case COLLISION_FREE:
       setPosition(nextPosition);
       break;
   }
@@ -190,9 +190,9 @@ CollisionResult Enemy::highblastCollisionDetection(const engine::Size& mapSize, 
   const engine::Rect box = getBlockCollision(position);
   const float w = box.size.width;
   const float h = box.size.height;
-  if (position.x - w / 2 < 0 || position.x + w / 2 > mapSize.width) return crSide;
-  if (position.y + h > mapSize.height) return crTop;
-  return crFree;
+  if (position.x - w / 2 < 0 || position.x + w / 2 > mapSize.width) return COLLISION_SIDE;
+  if (position.y + h > mapSize.height) return COLLISION_TOP;
+  return COLLISION_FREE;
 }
 
 // ---------------------------------------------------------------- the fall

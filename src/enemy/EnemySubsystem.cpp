@@ -6,6 +6,7 @@
 #include "enemy/Bullet.h"
 #include "enemy/Effect.h"
 #include "enemy/Enemy.h"
+#include "hero/Hero.h"
 
 namespace {
 
@@ -78,4 +79,23 @@ BulletLinks EnemySubsystem::bulletLinks() {
   };
   links.playEffect = [](const std::string& sound) { Global::getInstance()->playEffect(sound); };
   return links;
+}
+
+std::optional<engine::Vec2> EnemySubsystem::leadHeroPosition() {
+  const Hero* lead = Global::getInstance()->leadHero;
+  if (lead == nullptr) return std::nullopt;
+  return lead->getPosition();
+}
+
+void EnemySubsystem::addLeadHeroLinks(BulletLinks& links) {
+  links.leadHeroPosition = []() -> std::optional<engine::Vec2> {
+    GameLayer* layer = Global::getInstance()->gameLayer;
+    if (layer == nullptr || layer->getLeadHero() == nullptr) return std::nullopt;
+    return layer->getLeadHero()->getPosition();
+  };
+  links.leadHeroUpdateState = [](int state) {
+    if (GameLayer* layer = Global::getInstance()->gameLayer; layer != nullptr && layer->getLeadHero() != nullptr) {
+      layer->getLeadHero()->updateState(state);
+    }
+  };
 }

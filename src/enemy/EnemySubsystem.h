@@ -13,8 +13,7 @@
 class EnemySubsystem {
  public:
   static void install();
-  // Where Global::leadHero stands; nullopt without one. Apart because the hero's headers and
-  // the monster's cannot share a file.
+  // Where Global::leadHero stands; nullopt without one.
   static std::optional<engine::Vec2> leadHeroPosition();
   // The attack objects' links to the battle world of the running room.
   static BulletLinks bulletLinks();

@@ -2,6 +2,8 @@
 // A hero's state 0..34: the index of its animation name in heroActionName (kind 1: the first 35
 // names of hero2ndActionName). Each hero changes it only through its kind's state operation.
 
+#include "data/CollisionResult.h"
+
 enum HeroState {
   hsStand = 0,
   hsMove,
@@ -44,6 +46,3 @@ enum HeroState {
 // The partner's AI states.
 enum PartnerAiState { PAI_Standby = 1000, PAI_Follow = 1001, PAI_Fight = 1002, PAI_Die = 1003 };
 
-// The answer of a hero's bounds test against the room map: 0 the step is free, 1 the top of the
-// map is reached, 2 a side of the map is reached or the footing is missing.
-enum CollisionResult { COLLISION_FREE = 0, COLLISION_TOP = 1, COLLISION_SIDE = 2 };

@@ -196,12 +196,12 @@ TEST_F(EnemyAiTest, RefusedStepsAtTheMapSide) {
 TEST_F(EnemyAiTest, FlyerMapTestNeedsGroundBelowAndNoneAbove) {
   Enemy* e = place(0, eamWander, 0, 0);
   const engine::Size size = map_->getMapSizeInPixels();
-  EXPECT_EQ(e->moveCollisionDetection1(size, AIR), crFree);
-  EXPECT_EQ(e->moveCollisionDetection1(size, {AIR.x, size.height - 1}), crTop);
-  EXPECT_EQ(e->moveCollisionDetection1(size, {-1, AIR.y}), crSide);
-  EXPECT_EQ(e->moveCollisionDetection1(size, {AIR.x, 100}), crSide);  // in the ground
-  EXPECT_EQ(e->moveCollisionDetection(size, GROUND), crFree);
-  EXPECT_EQ(e->moveCollisionDetection(size, AIR), crSide);  // no footing in the air
+  EXPECT_EQ(e->moveCollisionDetection1(size, AIR), COLLISION_FREE);
+  EXPECT_EQ(e->moveCollisionDetection1(size, {AIR.x, size.height - 1}), COLLISION_TOP);
+  EXPECT_EQ(e->moveCollisionDetection1(size, {-1, AIR.y}), COLLISION_SIDE);
+  EXPECT_EQ(e->moveCollisionDetection1(size, {AIR.x, 100}), COLLISION_SIDE);  // in the ground
+  EXPECT_EQ(e->moveCollisionDetection(size, GROUND), COLLISION_FREE);
+  EXPECT_EQ(e->moveCollisionDetection(size, AIR), COLLISION_SIDE);  // no footing in the air
 }
 
 // ---------------------------------------------------------------- chains

@@ -119,7 +119,7 @@ TEST_F(EnemyFight, KnockbackMirrorsByFacingAndStopsAtTheMapEdges) {
   enemy->pursuitOffset(1);
   EXPECT_FLOAT_EQ(enemy->getPositionX(), 412);
   EXPECT_FLOAT_EQ(enemy->getPositionY(), 1780);
-  EXPECT_EQ(enemy->highblastCollisionDetection({2560, 1792}, {400, 300}), crFree);
+  EXPECT_EQ(enemy->highblastCollisionDetection({2560, 1792}, {400, 300}), COLLISION_FREE);
 }
 
 TEST_F(EnemyFight, FallLandsOnTheGroundSnappedToTheTileAndLaterFallsStartFast) {

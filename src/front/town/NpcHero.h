@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 
+#include "data/CollisionResult.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
@@ -24,13 +25,6 @@ enum NpcHeroMode : int32_t {
   NPC_HERO_MODE_TITLE = 0,        // random outfit; wanders
   NPC_HERO_MODE_TOWN = 1,         // the player's outfit; wanders
   NPC_HERO_MODE_STAGE_PANEL = 2,  // the player's outfit; walks on the spot
-};
-
-// What moveCollisionDetection finds at a position.
-enum CollisionResult : int32_t {
-  COLLISION_FREE = 0,
-  COLLISION_TOP = 1,   // the box's top is above the map's top
-  COLLISION_SIDE = 2,  // the box touches or crosses a side of the walking area
 };
 
 class NpcHero : public engine::Node {
