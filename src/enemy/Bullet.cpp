@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "battle/world/Box.h"
 #include "data/Global.h"
 #include "data/Property.h"
 #include "data/SharedConstants.h"
@@ -241,7 +242,7 @@ int Bullet::meteorLandingRow(int column, int row) {
 }
 
 void Bullet::explodeMeteor(const engine::Vec2& position, const char* reason) {
-  engine::log("%s", reason);
+  if (reason != nullptr) engine::log("%s", reason);
   if (links().createBullet) links().createBullet(owner, bk2MeteorBlast, 0, position, 0);
   removeBullet();
 }
@@ -384,7 +385,19 @@ void Bullet::criticalEffects(bool critical, const engine::Rect& centerHalf, cons
   if (links().appendHitEffect) links().appendHitEffect(critical, centerHalf, position);
 }
 
+void Bullet::openBoxes(const engine::Rect& box) {
+  if (!links().boxes) return;
+  for (Box* treasure : links().boxes()) {
+    if (treasure == nullptr || treasure->getOpen()) continue;
+    if (!box.intersectsRect(treasure->getBlockCollision(treasure->getPosition()))) continue;
+    treasure->openBoxLogic();
+    // The meteor bursts on the box, yet this event goes on with the monsters and the boss.
+    if (owner == 1 && kind == bk2Meteor) explodeMeteor(treasure->getPosition(), nullptr);
+  }
+}
+
 void Bullet::hitBox(const engine::Rect& box, int number, const std::string& eventName) {
+  openBoxes(box);
   const auto landed = [this] {
     if (links().playEffect) links().playEffect(HIT_SOUND);
     hitLanded = true;

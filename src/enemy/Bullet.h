@@ -2,9 +2,9 @@
 // One blow of a hero in the world: a node holding one attack armature ("h00_1" for the sword
 // fighter, "h01_1" / "h01_2" for the staff fighter by variant) and a copy of the attacker's
 // fighting values taken when it was made. Its frame events land the blow: each hit event tests
-// the armature's hit boxes against the monsters and the boss and deals the damage; a few kinds
-// fly, step, or fall as a meteor. The hero makes bound objects as its own children
-// (Hero::createHeroBullet); the battle world makes unbound ones on the room map
+// the armature's hit boxes against the room's treasure box, the monsters and the boss and deals
+// the damage; a few kinds fly, step, or fall as a meteor. The hero makes bound objects as its
+// own children (Hero::createHeroBullet); the battle world makes unbound ones on the room map
 // (GameLayer::createBullet), as do the objects themselves (the meteor's blast, the lightning fan).
 
 #include <array>
@@ -18,6 +18,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 
+class Box;
 class Enemy;
 
 // The kinds of each hero kind's attack objects that do more than play where they were placed.
@@ -63,6 +64,8 @@ struct BulletTarget {
 // What an attack object asks of the battle world and the boss, installed once per run by the
 // monster subsystem; a missing one is left out.
 struct BulletLinks {
+  // The room's treasure boxes, opened or not.
+  std::function<std::vector<Box*>()> boxes;
   // The room's monsters in the battle world's list order.
   std::function<std::vector<Enemy*>()> monsters;
   // Where the lead hero stands; nullopt without one.
@@ -176,13 +179,14 @@ class Bullet : public engine::Node {
   bool isFlyer() const;
   void flyStep();
   void meteorStep();
-  // Turns the meteor into its blast at `position` and removes it.
+  // Turns the meteor into its blast at `position` and removes it; `reason` is logged unless null.
   void explodeMeteor(const engine::Vec2& position, const char* reason);
   // The row the meteor lands on in its column, 0 when none stops it.
   static int meteorLandingRow(int column, int row);
-  // One hit box against the monsters, then the boss.
+  // One hit box against the closed treasure boxes, the monsters, then the boss.
   void hitBox(const engine::Rect& box, int hitIndex, const std::string& eventName);
   bool candidate(const engine::Rect& box, const engine::Rect& block, const engine::Rect& ignore) const;
+  void openBoxes(const engine::Rect& box);
   void faceLead(const engine::Vec2& target, const std::function<void(int)>& updateDirection) const;
   void criticalEffects(bool critical, const engine::Rect& centerHalf, const engine::Vec2& position) const;
   void lightningFan();

@@ -1,5 +1,6 @@
 #include "enemy/EnemySubsystem.h"
 
+#include "battle/world/Box.h"
 #include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
@@ -53,6 +54,11 @@ void EnemySubsystem::install() {
 
 BulletLinks EnemySubsystem::bulletLinks() {
   BulletLinks links;
+  links.boxes = [] {
+    std::vector<Box*> boxes;
+    if (GameLayer* layer = world()) boxes.assign(layer->getBoxes().begin(), layer->getBoxes().end());
+    return boxes;
+  };
   links.monsters = [] {
     std::vector<Enemy*> monsters;
     if (GameLayer* layer = world()) {

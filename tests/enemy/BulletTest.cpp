@@ -1,5 +1,5 @@
-// The hero attack objects: the hit roll and damage, the hit test against the monsters and the
-// boss, the hit-stop and shake events, the flying kinds, the meteor, the bolts' MP and the
+// The hero attack objects: the hit roll and damage, the hit test against the treasure box, the
+// monsters and the boss, the hit-stop and shake events, the flying kinds, the meteor, the bolts' MP and the
 // attacker's snapshot.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/world/Box.h"
 #include "data/DataBase.h"
 #include "data/GameData.h"
 #include "data/Global.h"
@@ -31,10 +32,11 @@ class BulletFixture : public EnemyFixture {
     DataBase::getInstance()->initDB();
     ASSERT_TRUE(TownDataStartup::run());
     auto& cache = engine::ArmatureDataCache::getInstance();
-    for (const char* file : {"h00_1.ExportJson", "h01_1.ExportJson", "h01_2.ExportJson"}) {
+    for (const char* file : {"h00_1.ExportJson", "h01_1.ExportJson", "h01_2.ExportJson", "box0_d.ExportJson"}) {
       ASSERT_TRUE(cache.addArmatureFile(file));
     }
     BulletLinks links;
+    links.boxes = [this] { return boxes_; };
     links.monsters = [this] { return monsters_; };
     links.leadHeroPosition = [this] { return lead_; };
     links.leadHeroUpdateState = [this](int state) { calls_.push_back("lead state " + std::to_string(state)); };
@@ -67,6 +69,15 @@ class BulletFixture : public EnemyFixture {
     map_->addChild(bullet, 11);
     return bullet;
   }
+  // A closed treasure box on the map at `position`; its block box is 120 x 90 from (-60, -40).
+  Box* placeBox(engine::Vec2 position) {
+    Box* box = Box::createBox(0);
+    if (box == nullptr) return nullptr;
+    box->setPosition(position);
+    map_->addChild(box, 10);
+    boxes_.push_back(box);
+    return box;
+  }
   // Two-digit rolls: units first, then tens.
   void roll(int value) {
     random().push(static_cast<uint32_t>(value % 10));
@@ -83,6 +94,7 @@ class BulletFixture : public EnemyFixture {
     engine::Vec2 position;
     float rotation;
   };
+  std::vector<Box*> boxes_;
   std::vector<Enemy*> monsters_;
   std::optional<engine::Vec2> lead_ = engine::Vec2(100, 192);
   std::vector<Made> made_;
@@ -173,6 +185,52 @@ TEST_F(BulletFixture, UntouchableAndDeadMonstersAreSkipped) {
   // Names that begin with neither at1 nor at2 test nothing.
   event(bullet, "xt1_hit1");
   EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(BulletFixture, AHitOpensTheClosedBoxItMeetsAndStillStrikesTheMonster) {
+  // The slash's hit box spans (250, 192) to (410, 312).
+  Box* met = placeBox({300, 230});
+  Box* apart = placeBox({700, 230});
+  ASSERT_NE(met, nullptr);
+  ASSERT_NE(apart, nullptr);
+  Enemy* monster = spawn(1, {300, 192});
+  monsters_ = {monster};
+  const int hp = monster->getEnemyProperty()->getCurrentHp();
+  Bullet* bullet = place(0, 1, {250, 192});
+  roll(0);
+  roll(99);
+  event(bullet, "at1_hit1");
+  EXPECT_TRUE(met->getOpen());
+  EXPECT_EQ(met->getArmature()->getAnimation()->getCurrentMovementID(), "box");
+  EXPECT_FALSE(apart->getOpen());
+  EXPECT_LT(monster->getEnemyProperty()->getCurrentHp(), hp);
+  // Only the meteor bursts on a box.
+  EXPECT_TRUE(made_.empty());
+  EXPECT_NE(bullet->getParent(), nullptr);
+}
+
+TEST_F(BulletFixture, AMeteorBurstsOnTheBoxItMeetsAndItsEventStillStrikesTheMonster) {
+  random().push(120);  // launch x 0
+  random().push(0);
+  Bullet* meteor = place(1, 15, {250, 192});
+  ASSERT_NE(meteor, nullptr);
+  Box* box = placeBox({300, 230});
+  ASSERT_NE(box, nullptr);
+  Enemy* monster = spawn(1, {300, 192});
+  monsters_ = {monster};
+  const int hp = monster->getEnemyProperty()->getCurrentHp();
+  roll(0);
+  roll(99);
+  event(meteor, "at1_hit1");
+  EXPECT_TRUE(box->getOpen());
+  ASSERT_EQ(made_.size(), 1u);
+  EXPECT_EQ(made_[0].owner, 1);
+  EXPECT_EQ(made_[0].kind, 16);
+  EXPECT_EQ(made_[0].position, box->getPosition());
+  EXPECT_EQ(meteor->getParent(), nullptr);
+  // The burst does not end the event: the monster behind the box is struck by it.
+  EXPECT_LT(monster->getEnemyProperty()->getCurrentHp(), hp);
+  EXPECT_TRUE(meteor->getHitLanded());
 }
 
 TEST_F(BulletFixture, HitStopAndShakeFollowALandedHitAndAlwaysShakeAlwaysShakes) {

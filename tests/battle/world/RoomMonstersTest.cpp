@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/world/Box.h"
 #include "battle/world/GameLayer.h"
 #include "data/DropLoad.h"
 #include "data/EnemyLoad.h"
 #include "data/Global.h"
+#include "enemy/Bullet.h"
 #include "enemy/Enemy.h"
 #include "enemy/EnemySubsystem.h"
 #include "front/common/GameMap.h"
@@ -58,6 +60,19 @@ TEST_F(RoomMonsters, SpawnsAreMonstersThatFightAndDieIntoTheBattleWorld) {
   EXPECT_EQ(Global::getInstance()->stageGold, gold + enemy->getEnemyProperty()->getGainGold());
   // Four coins, an HP and an MP refill came onto the map as the monster left it.
   EXPECT_GE(static_cast<int>(world()->getGameMap()->getChildrenCount()), mapChildren - 1 + 6);
+}
+
+TEST_F(RoomMonsters, AHeroBlowOnTheRoomsBoxOpensIt) {
+  chooseStage(1, 1, 1);
+  // Every draw 0: the stage rolls box kind 0.
+  for (int i = 0; i < 64; ++i) random().push(0);
+  ASSERT_NE(enterRoom(0), nullptr);
+  ASSERT_EQ(world()->getBoxes().size(), 1u);
+  Box* box = world()->getBoxes().at(0);
+  auto* blow = dynamic_cast<Bullet*>(world()->createBullet(0, 1, 0, box->getPosition()));
+  ASSERT_NE(blow, nullptr);
+  blow->onFrameEvent(nullptr, "at1_hit1", 0, 0);
+  EXPECT_TRUE(box->getOpen());
 }
 
 }  // namespace
