@@ -214,6 +214,7 @@ bool GameData::initVector() {
   readCurrencies();
   const bool levelsRepaired = readEquipment();
   if (readGoods() || levelsRepaired) DataBase::getInstance()->upDataDB();
+  keepWornGems();
   readSkills();
   readMissions();
   readStages();
@@ -273,6 +274,23 @@ bool GameData::readGoods() {
     withStacks(goodsType, [&](auto& list) { changed = readStacks(list, goodsType) || changed; });
   }
   return changed;
+}
+
+void GameData::keepWornGems() {
+  const Global* global = Global::getInstance();
+  for (const Property* hero : {global->heroProperty1, global->heroProperty2}) {
+    for (int slot = 0; hero != nullptr && slot < Property::SLOT_COUNT; ++slot) {
+      const int id = hero->getGemID(slot);
+      if (id == -1 || findById(gemList, id) != nullptr) continue;
+      Gem* stack = Gem::create(id);
+      if (stack == nullptr) {
+        engine::logWarning("myDB.json: gem slot %d of hero %d holds gem %d, which gem.json lacks", slot,
+                           hero->getHeroKind(), id);
+        continue;
+      }
+      gemList.pushBack(stack);
+    }
+  }
 }
 
 void GameData::readSkills() {

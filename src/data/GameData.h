@@ -100,6 +100,9 @@ class GameData {
   // "isVisible"; the save entry follows.
   bool hideWornPieces();
   bool readGoods();
+  // A worn gem whose stack ran out has no save entry (the save keeps no empty stacks): its
+  // stack comes back at 0 so that the slot still finds it.
+  void keepWornGems();
   void readSkills();
   void readStages();
   void readMissions();

@@ -173,6 +173,8 @@ class Property {
   Equip* getEquip(int slot) const;
   void updateGem(int slot, int gemId);
   Gem* getGem(int slot) const;
+  // The gem id set in a slot, -1 for an empty slot or one outside 0..2.
+  int getGemID(int slot) const;
   // The worn weapon's / hat's skin number, -1 when none is worn.
   int getCurrentWeaponImageID() const;
   int getCurrentHatImageID() const;

@@ -259,6 +259,10 @@ Gem* Property::getGem(int slot) const {
   return nullptr;
 }
 
+int Property::getGemID(int slot) const {
+  return slot < 0 || slot >= SLOT_COUNT ? -1 : gemIDs_[static_cast<size_t>(slot)];
+}
+
 int Property::getCurrentWeaponImageID() const {
   const Equip* piece = getEquip(WEAPON_SLOT);
   return piece ? piece->getImageID() : -1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/DataBase.h"
 #include "data/GameData.h"
 #include "data/GoodsType.h"
 #include "data/TownDataStartup.h"
@@ -167,6 +168,28 @@ TEST_F(HeroPackEquipTest, GemSwapsMoveOneGemBetweenTheStacksAndSaveBoth) {
   // An emptied stack still comes first in its own slot's list.
   openSlot(4);
   EXPECT_EQ(window_->getSelectedGoodsID(), TOPAZ);
+}
+
+TEST_F(HeroPackEquipTest, TheLastGemOfAStackStaysWornAfterARestart) {
+  holdGem(RUBY, 1);
+  const int pow = hero(0)->getPow();
+  openWindow();
+  equipFromRow(4, 0);
+  ASSERT_EQ(gem(RUBY)->getNum(), 0);
+  const int worn = hero(0)->getPow();
+  ASSERT_GT(worn, pow);
+
+  testsupport::dropGameCollections();
+  DataBase::getInstance()->initDB();
+  ASSERT_TRUE(TownDataStartup::run());
+  ASSERT_NE(hero(0)->getGem(0), nullptr);
+  EXPECT_EQ(hero(0)->getGem(0)->getID(), RUBY);
+  EXPECT_EQ(gem(RUBY)->getNum(), 0);
+  EXPECT_EQ(hero(0)->getPow(), worn);
+  // The save keeps no entry for the empty stack, as before.
+  for (const auto& entry : (*DataBase::getInstance())["gamedata"]["gemVector"].GetArray()) {
+    EXPECT_NE(entry[0].GetInt(), RUBY);
+  }
 }
 
 TEST_F(HeroPackEquipTest, AGemSwapIntoAFullStackIsRefused) {
