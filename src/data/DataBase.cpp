@@ -120,6 +120,11 @@ void DataBase::initDB(std::optional<int> missionCount) {
   std::optional<std::string> content = engine::FileUtils::getInstance().getStringFromFile(path);
   const std::string text = content.value_or("");
   engine::log("load_str = %s", text.c_str());
+  if (!exists) {
+    engine::log("myDB.json: no save yet; a new game begins");
+    writeRawData();
+    return;
+  }
 
   // Iterative, so that deep nesting in the file cannot exhaust the stack.
   rapidjson::Document parsed;

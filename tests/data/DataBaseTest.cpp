@@ -68,9 +68,14 @@ TEST_F(DataBaseTest, FirstStartWritesTheNewGameDocumentExactly) {
   db().initDB(3);
   EXPECT_EQ(saved(), NEW_GAME);
   EXPECT_EQ(db().serialize(), NEW_GAME);
-  EXPECT_TRUE(logs_.contains("GetParseError1\n"));
   EXPECT_TRUE(logs_.contains("load_str = "));
   EXPECT_FALSE(hasBadCopy());
+}
+
+TEST_F(DataBaseTest, AMissingSaveIsLoggedAsANewGameNotAsAParseError) {
+  db().initDB(3);
+  EXPECT_TRUE(logs_.contains("myDB.json: no save yet; a new game begins"));
+  EXPECT_FALSE(logs_.contains("GetParseError"));
 }
 
 struct UnusableSave {
