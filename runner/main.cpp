@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/NativeEntry.h"
+#include "data/Global.h"
 #include "engine/app/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
 #include "engine/shell/RunnerOptions.h"
+#include "front/title/CoverScene.h"
 #if KIVOTRA_HAS_DRAWING
 #include "engine/render/sdl/DesktopWindow.h"
 #include "engine/render/sdl/SoftwareRenderer.h"
@@ -48,6 +50,17 @@ bool startGame() {
   return false;
 }
 
+// The exit status of a run that started: a run whose title could not leave for the town it was
+// asked for, and that never reached one, failed.
+int runStatus() {
+  const Global* global = Global::getInstance();
+  if (!global->townEntered && global->coverScene != nullptr && global->coverScene->getLeaveFailed()) {
+    std::fprintf(stderr, "kivotra: the town could not be built; the run never left the title\n");
+    return 1;
+  }
+  return 0;
+}
+
 #if KIVOTRA_HAS_DRAWING
 // Plays in a window when that is possible and returns the exit status; nothing when no window can
 // be had, after saying why.
@@ -70,7 +83,7 @@ std::optional<int> playInWindow(const engine::RunnerOptions& options, engine::Di
   engine::WindowLoop loop(*window, *renderer, host, engine::DirectorHost::drawScreen);
   uint64_t ran = loop.run(options.frames.value_or(UINT64_MAX));
   std::printf("kivotra: ran %llu frames\n", static_cast<unsigned long long>(ran));
-  return 0;
+  return runStatus();
 }
 #endif
 
@@ -169,5 +182,5 @@ int main(int argc, char** argv) {
     size_t written = snapshots->writtenPaths().size();
     std::printf("kivotra: %zu %s in %s\n", written, written == 1 ? "snapshot" : "snapshots", options.shotsDir.c_str());
   }
-  return 0;
+  return runStatus();
 }

@@ -83,6 +83,16 @@ TEST_F(RunnerBinaryTest, RelativeShotsFolderHoldsTheSnapshotAndCountsItInTheSing
 }
 #endif
 
+// A run whose tap on the title cannot lead to the town (its map is missing) fails, and says so.
+TEST_F(RunnerBinaryTest, ATitleThatCannotLeaveForTheTownFailsTheRun) {
+  fs::copy(KIVOTRA_ASSETS_DIR, work_.file("assets"), fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(work_.file("assets/maps/map0001.tmx")));
+  work_.write("to-town.txt", TO_THE_TOWN);
+  EXPECT_EQ(run("--assets assets --save-dir save --script to-town.txt --frames 300"), 1) << output();
+  EXPECT_NE(output().find("kivotra: the town could not be built; the run never left the title\n"), std::string::npos)
+      << output();
+}
+
 // Faults in what the user gave stop the runner before the game starts.
 TEST_F(RunnerBinaryTest, RefusesBadInputBeforeTheGameStarts) {
   work_.write("backwards.txt", "20 tap 400 240\n# then\n10 tap 400 240\n");

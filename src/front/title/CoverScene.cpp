@@ -94,7 +94,8 @@ void CoverScene::showTitleArmature(int effectType) {
 
 void CoverScene::startGameCallback() {
   PreparedScene town;
-  if (town.prepare(&HomeCityScene::createScene, "the town") && town.enter(TOWN_FADE_SECONDS)) {
+  leaveFailed_ = !(town.prepare(&HomeCityScene::createScene, "the town") && town.enter(TOWN_FADE_SECONDS));
+  if (!leaveFailed_) {
     engine::log("CoverScene: to the town");
     return;
   }

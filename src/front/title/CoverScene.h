@@ -28,6 +28,8 @@ class CoverScene : public engine::Scene {
   // Replaces the title by a new town with a 0.5 s fade; when no town can be built the title
   // stands by for another tap.
   void startGameCallback();
+  // Whether the latest tap's town could not be built, so that the title had to stay.
+  bool getLeaveFailed() const { return leaveFailed_; }
 
  private:
   CoverScene();
@@ -36,4 +38,5 @@ class CoverScene : public engine::Scene {
   void showTitleArmature(int effectType);
 
   CoverState state_ = STATE_OPENING;
+  bool leaveFailed_ = false;
 };
