@@ -83,6 +83,30 @@ TEST_P(FrontAssetsGenerator, RewritesTheCommittedFilesByteForByte) {
   EXPECT_TRUE(found.empty()) << "regenerate with tools/" << GetParam().script << ":" << list;
 }
 
+// A dictionary literal that names a key twice keeps only the later value, so the earlier entry
+// is silently lost (one armature's list of play-once animations once lost "compact" so).
+TEST(GeneratorSources, NoDictionaryLiteralNamesAKeyTwice) {
+  testsupport::TempDir work;
+  work.write("repeats.py", R"(import ast, pathlib, sys
+root = pathlib.Path(sys.argv[1])
+for path in sorted(root.rglob("*.py")):
+    for node in ast.walk(ast.parse(path.read_text(encoding="utf-8"), str(path))):
+        if isinstance(node, ast.Dict):
+            seen = set()
+            for key in node.keys:
+                if isinstance(key, ast.Constant):
+                    if key.value in seen:
+                        print("%s:%d: %r" % (path.relative_to(root), key.lineno, key.value))
+                    seen.add(key.value)
+)");
+  std::string scriptArg, toolsArg, outArg;
+  ASSERT_TRUE(shellQuote(work.file("repeats.py"), scriptArg) &&
+              shellQuote(std::string(KIVOTRA_SOURCE_DIR) + "/tools", toolsArg) &&
+              shellQuote(work.file("out.txt"), outArg));
+  ASSERT_EQ(std::system(("python3 -B " + scriptArg + " " + toolsArg + " > " + outArg).c_str()), 0);
+  EXPECT_EQ(work.read("out.txt"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Generators, FrontAssetsGenerator,
     ::testing::Values(

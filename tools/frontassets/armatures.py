@@ -317,7 +317,6 @@ def chest(name, actions):
     bones = [bone("chest", lid, ["%s_chest.png" % name]), bone("light", glow, ["%s_light.png" % name], display=-1),
              bone("block", CHEST_BLOCK)]
     moves = {
-        "stand": animation("stand", 60, True, 0, boxes=_only({"chest": [(0,) + lid]}, ["chest", "light"])),
         "box": animation("box", CHEST_FRAMES, False, 0, boxes=_only(
             {"chest": [(0,) + lid, (30,) + open_lid, (50,) + lid]}, ["chest", "light"])),
         "iconappear": animation("iconappear", ICON_APPEAR_FRAMES, False, 0, boxes=_only(
@@ -414,10 +413,6 @@ MUST_COMPLETE = {
     # Each star effect and the "compact" mark remove themselves when they complete.
     "uef01": ["bigstar", "smallstar", "compact"],
     "bossdie": [action for action, _ in BOSS_DIE_ACTIONS],
-
-
-    # Each star effect removes itself when it completes.
-    "uef01": ["bigstar", "smallstar"],
     "box1_g": ["box"],
     "box3_w": ["box", "iconappear"],
     "battleclear": _names(BATTLE_CLEAR_ACTIONS),
