@@ -1,0 +1,61 @@
+#pragma once
+// The soak run's player: seeded random gestures over the whole screen (taps anywhere, taps on
+// the buttons the running scene shows, swipes, held pad moves with a second finger on the
+// buttons, short trips to the background), one gesture after another. The soak host asks it for
+// each frame's input just before the frame runs.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+#include "engine/shell/HeadlessRunner.h"
+#include "engine/shell/InputScript.h"
+
+namespace engine {
+class Node;
+}
+
+class SoakInput {
+ public:
+  // Share of gestures, in percent, that aim at a button of the running scene: purely random
+  // taps seldom reach the deeper windows.
+  static constexpr int BUTTON_TAP_SHARE = 40;
+  // The battle's movement pad covers the screen's left part.
+  static constexpr float PAD_RIGHT_EDGE = 300;
+
+  using ButtonFinder = std::function<std::vector<engine::Vec2>()>;
+
+  explicit SoakInput(uint32_t seed);
+
+  // Sends the touches due in this frame; `buttons` is asked only when a new gesture is planned.
+  void beforeFrame(engine::ShellHost& host, const ButtonFinder& buttons);
+  // Lifts every finger still down and brings the game back from the background.
+  void finish(engine::ShellHost& host);
+
+  // The middle of every button the player could tap now, in drawing order: touch-enabled
+  // widgets other than panels and scroll views, shown, on screen and hit at that point.
+  static std::vector<engine::Vec2> buttonsOnScreen(engine::Node* root);
+
+ private:
+  void planGesture(const ButtonFinder& buttons);
+  void planTap(engine::Vec2 point, int finger, uint64_t at);
+  void planSwipe(uint64_t at);
+  void planPadHold(uint64_t at, const std::vector<engine::Vec2>& buttons);
+  void add(uint64_t frame, engine::ScriptEvent::Kind kind, int finger = 0, engine::Vec2 point = {});
+
+  int below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
+  float between(float low, float high) { return low + (high - low) * static_cast<float>(random_() % 10001) / 10000.0f; }
+  engine::Vec2 anywhere();
+  engine::Vec2 pickButton(const std::vector<engine::Vec2>& buttons);
+
+  std::mt19937 random_;
+  uint64_t frame_ = 0;
+  // The planned gesture, by frame; empty when the next one is due.
+  std::vector<engine::ScriptEvent> planned_;
+  size_t next_ = 0;
+  uint64_t nextGestureFrame_ = 0;
+  std::vector<int> fingersDown_;
+  bool inBackground_ = false;
+};

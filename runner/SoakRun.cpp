@@ -1,0 +1,147 @@
+#include "runner/SoakRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "runner/SoakHost.h"
+#include "runner/SoakInput.h"
+#include "runner/SoakWatchdog.h"
+#include "app/NativeEntry.h"
+#include "data/DataBase.h"
+#include "data/GameData.h"
+#include "data/SaveAccess.h"
+#include "data/TownDataStartup.h"
+#include "engine/app/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/shell/HeadlessRunner.h"
+#include "front/worldmap/WorldMapProgress.h"
+
+namespace {
+
+// The runner is asked for this many frames at a time, so that a run with no progress ends soon.
+constexpr uint64_t FRAMES_PER_STRETCH = 600;
+
+void note(std::map<std::string, int>& lines, const std::string& text) {
+  auto it = lines.find(text);
+  if (it != lines.end()) {
+    ++it->second;
+  } else if (lines.size() < SoakRun::DISTINCT_LOG_LINES) {
+    lines.emplace(text, 1);
+  } else {
+    ++lines["(more distinct lines)"];
+  }
+}
+
+bool setInt(const char* key, int value) {
+  rapidjson::Value* member = SaveAccess::gameDataMember(key);
+  if (member == nullptr || !member->IsInt()) return false;
+  member->SetInt(value);
+  return true;
+}
+
+template <typename Visit>
+void forEveryStage(Visit visit) {
+  for (int chapter = 1; chapter <= WorldMapProgress::CHAPTER_COUNT; ++chapter) {
+    for (int difficulty = 1; difficulty <= WorldMapProgress::DIFFICULTY_COUNT; ++difficulty) {
+      for (int stage = 1; stage <= WorldMapProgress::STAGES_PER_CHAPTER; ++stage) visit(chapter, difficulty, stage);
+    }
+  }
+}
+
+}  // namespace
+
+bool SoakRun::writeVeteranSave() {
+  DataBase* save = DataBase::getInstance();
+  if (!save->writeRawData()) return false;
+  bool opened = true;
+  forEveryStage([&opened](int chapter, int difficulty, int stage) {
+    rapidjson::Value* entry = WorldMapProgress::entryInSave(chapter, difficulty, stage);
+    if (entry == nullptr) {
+      opened = false;
+      return;
+    }
+    (*entry)[0].SetInt(1);
+    // Ratings of every kind, so that each flag picture shows somewhere.
+    (*entry)[1].SetInt((chapter + stage + difficulty) % (WorldMapProgress::MAX_STARS + 1));
+  });
+  return opened && setInt("currentGold", STARTING_GOLD) && setInt("currentDiamond", STARTING_DIAMONDS) && save->writeDB();
+}
+
+std::vector<std::string> SoakRun::checkSave() {
+  std::vector<std::string> faults;
+  DataBase* save = DataBase::getInstance();
+  const std::string inMemory = save->serialize();
+  const std::optional<std::string> file = engine::FileUtils::getInstance().getStringFromFile(DataBase::savePath());
+  if (!file) return {"the save " + DataBase::savePath() + " is missing at the end"};
+  if (*file != inMemory) faults.emplace_back("the save file differs from the game's progress at the end");
+
+  save->initDB();
+  if (std::filesystem::exists(DataBase::badSavePath())) {
+    faults.emplace_back("the game's loader refused the save and kept it as " + DataBase::badSavePath());
+    return faults;
+  }
+  if (save->serialize() != *file) faults.emplace_back("the save read back is not the save written");
+  GameData::getInstance()->clearVector();
+  if (!TownDataStartup::run()) faults.emplace_back("the heroes cannot be bound to the save read back");
+  forEveryStage([&faults](int chapter, int difficulty, int stage) {
+    if (!WorldMapProgress::isStageOpen(chapter, difficulty, stage)) {
+      faults.push_back(engine::formatString("stage %d-%d at difficulty %d is closed in the save read back", chapter,
+                                            stage, difficulty));
+    }
+  });
+  return faults;
+}
+
+SoakReport SoakRun::run(const SoakOptions& options) {
+  SoakReport report;
+  const auto start = std::chrono::steady_clock::now();
+  if (!writeVeteranSave()) {
+    report.faults.emplace_back("the starting save could not be written");
+    return report;
+  }
+
+  auto logLines = std::make_shared<std::pair<std::map<std::string, int>, std::map<std::string, int>>>();
+  auto previousSink = std::make_shared<engine::LogSink>();
+  *previousSink = engine::setLogSink([logLines, previousSink](engine::LogLevel level, const std::string& text) {
+    if (level == engine::LogLevel::Error) note(logLines->first, text);
+    if (level == engine::LogLevel::Warning) note(logLines->second, text);
+    if (*previousSink) (*previousSink)(level, text);
+  });
+
+  auto clock = std::make_shared<engine::ManualClock>(0);
+  engine::Platform::setClock(clock);
+  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(options.seed));
+  applicationNativeEntry(nullptr);
+  engine::Application* application = engine::Application::getInstance();
+  if (application == nullptr || !application->launch()) {
+    report.faults.emplace_back("the game did not start");
+  } else {
+    SoakInput input(options.seed);
+    SoakWatchdog watchdog(options.hangSeconds);
+    SoakHost host(input, watchdog, options.stuckLimitFrames);
+    engine::HeadlessRunner runner(host, clock, {});
+    while (host.frames() < options.frames && host.fault().empty()) {
+      runner.run(std::min(FRAMES_PER_STRETCH, options.frames - host.frames()));
+    }
+    input.finish(host);
+    if (!host.fault().empty()) report.faults.push_back(host.fault());
+    report.frames = host.frames();
+    report.slowestFrameMs = host.slowestFrameMs();
+    report.slowestFrame = host.slowestFrame();
+    report.screens = host.screens();
+    report.windowsOpened = host.windowsOpened();
+    report.battlesEntered = host.battlesEntered();
+    report.stagesEntered = host.stagesEntered();
+    for (std::string& fault : checkSave()) report.faults.push_back(std::move(fault));
+  }
+
+  engine::setLogSink(*previousSink);
+  report.errors = logLines->first;
+  report.warnings = logLines->second;
+  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return report;
+}
