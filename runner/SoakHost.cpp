@@ -96,12 +96,14 @@ void SoakHost::frame(double dt) {
   engine::DirectorHost::frame(dt);
   watchdog_.frameEnded();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  if (ms > slowestFrameMs_) {
+  const bool slowest = ms > slowestFrameMs_;
+  if (slowest) {
     slowestFrameMs_ = ms;
     slowestFrame_ = frames_;
   }
   ++frames_;
   observe();
+  if (slowest) slowestFrameScreen_ = screen_;
 }
 
 void SoakHost::observe() {

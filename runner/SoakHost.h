@@ -42,6 +42,8 @@ class SoakHost : public engine::DirectorHost {
   const std::map<std::string, int>& stagesEntered() const { return stagesEntered_; }
   double slowestFrameMs() const { return slowestFrameMs_; }
   uint64_t slowestFrame() const { return slowestFrame_; }
+  // The screen that frame ended on.
+  const std::string& slowestFrameScreen() const { return slowestFrameScreen_; }
   // Set once the game stopped making progress; the run should end.
   const std::string& fault() const { return fault_; }
 
@@ -64,5 +66,6 @@ class SoakHost : public engine::DirectorHost {
   bool changingScene_ = false;
   double slowestFrameMs_ = 0;
   uint64_t slowestFrame_ = 0;
+  std::string slowestFrameScreen_;
   std::string fault_;
 };

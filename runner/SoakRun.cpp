@@ -9,7 +9,11 @@
 #include "runner/SoakInput.h"
 #include "runner/SoakWatchdog.h"
 #include "app/NativeEntry.h"
+#include "data/ChipLoad.h"
 #include "data/DataBase.h"
+#include "data/EquipLoad.h"
+#include "data/GemLoad.h"
+#include "data/GoodsType.h"
 #include "data/GameData.h"
 #include "data/SaveAccess.h"
 #include "data/TownDataStartup.h"
@@ -18,6 +22,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/shell/HeadlessRunner.h"
+#include "front/worldmap/BattleReady.h"
 #include "front/worldmap/WorldMapProgress.h"
 
 namespace {
@@ -68,6 +73,22 @@ bool SoakRun::writeVeteranSave() {
     // Ratings of every kind, so that each flag picture shows somewhere.
     (*entry)[1].SetInt((chapter + stage + difficulty) % (WorldMapProgress::MAX_STARS + 1));
   });
+  // Something of every kind in the bag, so that selling, intensifying, setting gems and
+  // crafting have goods to work on.
+  if (!EquipLoad::getInstance()->loadJson() || !GemLoad::getInstance()->loadJson() ||
+      !ChipLoad::getInstance()->loadJson()) {
+    return false;
+  }
+  for (const auto& equip : *EquipLoad::getInstance()) save->addEquip(true, 0, 1, equip->id, 1, 0, 0, "");
+  for (const auto& gem : *GemLoad::getInstance()) {
+    save->addGoods(GOODS_TYPE_GEM, gem->id, std::min(gem->stock, STARTING_GOODS_COUNT));
+  }
+  for (const auto& chip : *ChipLoad::getInstance()) {
+    save->addGoods(GOODS_TYPE_CHIP, chip->id, std::min(chip->stock, STARTING_GOODS_COUNT));
+  }
+  for (int slot = 0; slot < BattleReady::BATTLE_ITEM_COUNT; ++slot) {
+    save->addGoods(GOODS_TYPE_ITEM, BattleReady::FIRST_BATTLE_ITEM + slot, STARTING_GOODS_COUNT);
+  }
   return opened && setInt("currentGold", STARTING_GOLD) && setInt("currentDiamond", STARTING_DIAMONDS) && save->writeDB();
 }
 
@@ -132,6 +153,7 @@ SoakReport SoakRun::run(const SoakOptions& options) {
     report.frames = host.frames();
     report.slowestFrameMs = host.slowestFrameMs();
     report.slowestFrame = host.slowestFrame();
+    report.slowestFrameScreen = host.slowestFrameScreen();
     report.screens = host.screens();
     report.windowsOpened = host.windowsOpened();
     report.battlesEntered = host.battlesEntered();

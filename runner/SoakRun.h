@@ -1,7 +1,7 @@
 #pragma once
 // A bounded random-input run of the whole game, for the soak script and its short CTest: it gives
-// the writable folder the save of a player who has opened every stage at every difficulty (with
-// money to spend), starts the game from its native entry on the simulated clock, lets the soak
+// the writable folder the save of a player who has opened every stage at every difficulty, with
+// money to spend and goods of every kind, starts the game from its native entry on the simulated clock, lets the soak
 // player play it for the asked number of frames, and at the end reads the save back with the
 // game's own loader and checks that it is usable and lost nothing. The asset root and the
 // writable folder are the caller's.
@@ -25,6 +25,7 @@ struct SoakReport {
   double wallSeconds = 0;
   double slowestFrameMs = 0;
   uint64_t slowestFrame = 0;
+  std::string slowestFrameScreen;
   std::map<std::string, uint64_t> screens;  // frames on each screen
   std::map<std::string, int> windowsOpened;
   int battlesEntered = 0;
@@ -42,6 +43,7 @@ class SoakRun {
   static constexpr size_t DISTINCT_LOG_LINES = 100;
   static constexpr int STARTING_GOLD = 5000000;
   static constexpr int STARTING_DIAMONDS = 50000;
+  static constexpr int STARTING_GOODS_COUNT = 20;
 
   static SoakReport run(const SoakOptions& options);
 

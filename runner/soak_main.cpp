@@ -104,11 +104,12 @@ int main(int argc, char** argv) {
 
   const SoakReport report = SoakRun::run(options);
 
-  std::printf("soak: seed %u, %llu frames in %.1f s (%.0f frames/s, %.0fx real time), slowest frame %.1f ms (frame %llu)\n",
+  std::printf("soak: seed %u, %llu frames in %.1f s (%.0f frames/s, %.0fx real time), slowest frame %.1f ms (frame %llu, %s)\n",
               options.seed, static_cast<unsigned long long>(report.frames), report.wallSeconds,
               report.wallSeconds > 0 ? static_cast<double>(report.frames) / report.wallSeconds : 0.0,
               report.wallSeconds > 0 ? static_cast<double>(report.frames) / 60.0 / report.wallSeconds : 0.0,
-              report.slowestFrameMs, static_cast<unsigned long long>(report.slowestFrame));
+              report.slowestFrameMs, static_cast<unsigned long long>(report.slowestFrame),
+              report.slowestFrameScreen.c_str());
   std::printf("soak: %zu screens visited (frames on each):\n", report.screens.size());
   for (const auto& [screen, frames] : report.screens) {
     std::printf("soak:   %7llu  %s\n", static_cast<unsigned long long>(frames), screen.c_str());
