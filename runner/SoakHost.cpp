@@ -9,8 +9,8 @@
 #include "battle/results/GameWinLayer.h"
 #include "battle/results/PauseLayer.h"
 #include "battle/world/GameScene.h"
-#include "data/SharedConstants.h"
 #include "data/Global.h"
+#include "data/SharedConstants.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -123,8 +123,9 @@ void SoakHost::observe() {
     ++battlesEntered_;
     const Global* global = Global::getInstance();
     const int difficulty = global->currentDifficultyMode;
-    const char* difficultyText =
-        difficulty >= 1 && difficulty <= static_cast<int>(difficultyName.size()) ? difficultyName[static_cast<size_t>(difficulty - 1)] : "?";
+    const char* difficultyText = difficulty >= 1 && difficulty <= static_cast<int>(difficultyName.size())
+                                     ? difficultyName[static_cast<size_t>(difficulty - 1)]
+                                     : "?";
     ++stagesEntered_[engine::formatString("%d-%d %s", global->currentSceneID, global->currentStageID, difficultyText)];
   }
   inBattle_ = battle;

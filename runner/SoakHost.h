@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/shell/DirectorHost.h"
 #include "runner/SoakInput.h"
 #include "runner/SoakWatchdog.h"
-#include "engine/shell/DirectorHost.h"
 
 namespace engine {
 class Scene;

@@ -5,16 +5,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "runner/SoakHost.h"
-#include "runner/SoakInput.h"
-#include "runner/SoakWatchdog.h"
 #include "app/NativeEntry.h"
 #include "data/ChipLoad.h"
 #include "data/DataBase.h"
 #include "data/EquipLoad.h"
+#include "data/GameData.h"
 #include "data/GemLoad.h"
 #include "data/GoodsType.h"
-#include "data/GameData.h"
 #include "data/SaveAccess.h"
 #include "data/TownDataStartup.h"
 #include "engine/app/Application.h"
@@ -24,6 +21,9 @@
 #include "engine/shell/HeadlessRunner.h"
 #include "front/worldmap/BattleReady.h"
 #include "front/worldmap/WorldMapProgress.h"
+#include "runner/SoakHost.h"
+#include "runner/SoakInput.h"
+#include "runner/SoakWatchdog.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ bool SoakRun::writeVeteranSave() {
   for (int slot = 0; slot < BattleReady::BATTLE_ITEM_COUNT; ++slot) {
     save->addGoods(GOODS_TYPE_ITEM, BattleReady::FIRST_BATTLE_ITEM + slot, STARTING_GOODS_COUNT);
   }
-  return opened && setInt("currentGold", STARTING_GOLD) && setInt("currentDiamond", STARTING_DIAMONDS) && save->writeDB();
+  return opened && setInt("currentGold", STARTING_GOLD) && setInt("currentDiamond", STARTING_DIAMONDS) &&
+         save->writeDB();
 }
 
 std::vector<std::string> SoakRun::checkSave() {

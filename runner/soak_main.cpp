@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "runner/SoakRun.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "runner/SoakRun.h"
 
 namespace {
 
@@ -104,12 +104,12 @@ int main(int argc, char** argv) {
 
   const SoakReport report = SoakRun::run(options);
 
-  std::printf("soak: seed %u, %llu frames in %.1f s (%.0f frames/s, %.0fx real time), slowest frame %.1f ms (frame %llu, %s)\n",
-              options.seed, static_cast<unsigned long long>(report.frames), report.wallSeconds,
-              report.wallSeconds > 0 ? static_cast<double>(report.frames) / report.wallSeconds : 0.0,
-              report.wallSeconds > 0 ? static_cast<double>(report.frames) / 60.0 / report.wallSeconds : 0.0,
-              report.slowestFrameMs, static_cast<unsigned long long>(report.slowestFrame),
-              report.slowestFrameScreen.c_str());
+  std::printf(
+      "soak: seed %u, %llu frames in %.1f s (%.0f frames/s, %.0fx real time), slowest frame %.1f ms (frame %llu, %s)\n",
+      options.seed, static_cast<unsigned long long>(report.frames), report.wallSeconds,
+      report.wallSeconds > 0 ? static_cast<double>(report.frames) / report.wallSeconds : 0.0,
+      report.wallSeconds > 0 ? static_cast<double>(report.frames) / 60.0 / report.wallSeconds : 0.0,
+      report.slowestFrameMs, static_cast<unsigned long long>(report.slowestFrame), report.slowestFrameScreen.c_str());
   std::printf("soak: %zu screens visited (frames on each):\n", report.screens.size());
   for (const auto& [screen, frames] : report.screens) {
     std::printf("soak:   %7llu  %s\n", static_cast<unsigned long long>(frames), screen.c_str());
@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
   for (const auto& [window, count] : report.windowsOpened) std::printf(" %s x%d;", window.c_str(), count);
   std::printf("\nsoak: %d battles entered:", report.battlesEntered);
   for (const auto& [stage, count] : report.stagesEntered) std::printf(" %s x%d;", stage.c_str(), count);
-  std::printf("\nsoak: log: %zu distinct errors, %zu distinct warnings\n", report.errors.size(), report.warnings.size());
+  std::printf("\nsoak: log: %zu distinct errors, %zu distinct warnings\n", report.errors.size(),
+              report.warnings.size());
   printLines("error", report.errors);
   printLines("warning", report.warnings);
   if (report.faults.empty()) {
