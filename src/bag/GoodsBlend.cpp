@@ -125,6 +125,10 @@ void GoodsBlend::closeWindow() {
     WorldMapScene* map = WorldMapScene::shareWorldMapScene();
     if (engine::Node* back = map ? map->getChildByTag(WorldMapScene::CANCEL_TAG) : nullptr) back->setVisible(true);
   }
+  // Its dialogs hang on the host and answer only through the window: left behind, they would
+  // cover the screen with buttons that do nothing.
+  removeSellView();
+  removeBlendChipView();
   removeAllChildren();
   if (host != nullptr && host->getChildByTag(MENU_TAG_GOODS_BLEND) == this) host->removeChildByTag(MENU_TAG_GOODS_BLEND);
 }

@@ -265,6 +265,26 @@ TEST_F(GoodsBlendTest, SellingAWholeStackErasesItAndCreditsTheGold) {
   EXPECT_EQ(window->getSellCount(), -1);
 }
 
+// The side menu closes the window for the next one while a dialog may be open; a dialog left on
+// the host answered nothing, not even its back button, and covered the screen for good.
+TEST_F(GoodsBlendTest, ClosingTheWindowTakesItsSellDialogAndRecipeViewAlong) {
+  holdChip(FEATHER, 3);
+  holdChip(ROYAL_RECIPE, 1);
+  GoodsBlend* window = openWindow();
+  tapChip(window, FEATHER);
+  tapAndSettle(tagged(window->getChildByTag(GoodsBlend::PANEL_TAG), GoodsBlend::PANEL_SELL_TAG));
+  ASSERT_NE(dialog(MENU_TAG_GOODS_BLEND_SELL), nullptr);
+  window->closeWindow();
+  drainPool();
+  EXPECT_EQ(dialog(MENU_TAG_GOODS_BLEND_SELL), nullptr);
+
+  window = openWindow();
+  ASSERT_NO_FATAL_FAILURE(openRecipe(window, ROYAL_RECIPE));
+  window->closeWindow();
+  drainPool();
+  EXPECT_EQ(recipeView(), nullptr);
+}
+
 TEST_F(GoodsBlendTest, AJumpFromTheTownOpensTheWorldMapAtTheSourceStage) {
   holdChip(THORN_RECIPE, 1);
   GoodsBlend* window = openWindow();
