@@ -129,6 +129,7 @@ void SoakHost::observe() {
     ++stagesEntered_[engine::formatString("%d-%d %s", global->currentSceneID, global->currentStageID, difficultyText)];
   }
   inBattle_ = battle;
+  input_.setInBattle(battle);
 
   const std::string screen = screenName(scene);
   if (screen != screen_) {

@@ -15,6 +15,8 @@ constexpr float SCREEN_HEIGHT = 480;
 constexpr int MAIN_FINGER = 0;
 constexpr int SECOND_FINGER = 1;
 
+static_assert(SoakInput::total(SoakInput::MENU_SHARES) == 100 && SoakInput::total(SoakInput::BATTLE_SHARES) == 100);
+
 void collectButtons(engine::Node* node, std::vector<engine::Vec2>& out) {
   if (!node->isVisible()) return;
   auto* widget = dynamic_cast<engine::Widget*>(node);
@@ -100,17 +102,18 @@ void SoakInput::planGesture(const ButtonFinder& buttons) {
   planned_.clear();
   next_ = 0;
   const uint64_t at = frame_;
-  const int roll = below(100);
-  if (roll < BUTTON_TAP_SHARE) {
+  const GestureShares& shares = inBattle_ ? BATTLE_SHARES : MENU_SHARES;
+  int roll = below(100);
+  if ((roll -= shares.buttonTap) < 0) {
     const std::vector<engine::Vec2> targets = buttons();
     planTap(targets.empty() ? anywhere() : pickButton(targets), MAIN_FINGER, at);
-  } else if (roll < 60) {
+  } else if ((roll -= shares.anyTap) < 0) {
     planTap(anywhere(), MAIN_FINGER, at);
-  } else if (roll < 72) {
+  } else if ((roll -= shares.swipe) < 0) {
     planSwipe(at);
-  } else if (roll < 90) {
+  } else if ((roll -= shares.padHold) < 0) {
     planPadHold(at, buttons());
-  } else if (roll < 98) {
+  } else if ((roll -= shares.idle) < 0) {
     nextGestureFrame_ = at + 1 + static_cast<uint64_t>(below(120));
     return;
   } else {

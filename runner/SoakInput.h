@@ -19,9 +19,18 @@ class Node;
 
 class SoakInput {
  public:
-  // Share of gestures, in percent, that aim at a button of the running scene: purely random
-  // taps seldom reach the deeper windows.
-  static constexpr int BUTTON_TAP_SHARE = 40;
+  // Shares of the gestures in percent, by kind: taps on a button of the running scene (purely
+  // random taps seldom reach the deeper windows), taps anywhere, swipes, pad holds, pauses, trips
+  // to the background.
+  struct GestureShares {
+    int buttonTap, anyTap, swipe, padHold, idle, background;
+  };
+  static constexpr GestureShares MENU_SHARES = {40, 20, 12, 18, 8, 2};
+  // A battle is played mostly with the pad and strokes; its buttons include the pause.
+  static constexpr GestureShares BATTLE_SHARES = {20, 15, 20, 38, 5, 2};
+  static constexpr int total(const GestureShares& s) {
+    return s.buttonTap + s.anyTap + s.swipe + s.padHold + s.idle + s.background;
+  }
   // The battle's movement pad covers the screen's left part.
   static constexpr float PAD_RIGHT_EDGE = 300;
 
@@ -31,6 +40,8 @@ class SoakInput {
 
   // Sends the touches due in this frame; `buttons` is asked only when a new gesture is planned.
   void beforeFrame(engine::ShellHost& host, const ButtonFinder& buttons);
+  // Whether the next gestures are planned for a battle.
+  void setInBattle(bool inBattle) { inBattle_ = inBattle; }
   // Lifts every finger still down and brings the game back from the background.
   void finish(engine::ShellHost& host);
 
@@ -58,4 +69,5 @@ class SoakInput {
   uint64_t nextGestureFrame_ = 0;
   std::vector<int> fingersDown_;
   bool inBackground_ = false;
+  bool inBattle_ = false;
 };
