@@ -431,30 +431,11 @@ float Hero::hit1BoxPointX() const {
   return static_cast<float>(direction == 0 ? getRandom(ox - w, ox) : getRandom(ox, ox + w));
 }
 
-// ---------------------------------------------------------------- partner AI state
-
-void Hero::initPartnerAi() {
-  aiState = PAI_Standby;
-  aiAttackType = 0;
-  aiStandbyTime = 0;
-  aiAttackTime = 0;
-  aiFollowTime = 0;
-  aiFightTime = 0;
-  aiDeadTime = 0;
-  isCalling = false;
-}
-
-void Hero::setAiState(int state) {
-  if (state == PAI_Fight && aiState == PAI_Fight) return;
-  if (state != PAI_Die && isDeadByHp()) return;
-  aiState = state;
-  if (state == PAI_Die) aiDeadTime = 0;
-}
-
 // ---------------------------------------------------------------- per frame
 
 void Hero::update(float dt) {
   if (isPause) return;
+  if (isPartner) updataAI(dt);
   const engine::Size mapSize = mapSizeInPixels();
   if (direction == 0) {
     moveLeft(mapSize, dt);

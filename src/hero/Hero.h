@@ -14,11 +14,13 @@
 #include <string>
 
 #include "battle/hud/LeadHeroControls.h"
+#include "battle/world/BattleOpponent.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Node.h"
 #include "enemy/Bullet.h"
 #include "hero/HeroState.h"
@@ -149,10 +151,48 @@ class Hero : public engine::Node, public LeadHeroControls {
   void removeHeroBullet(int kind);
   const engine::Vector<Bullet*>& getHeroBulletVector() const { return heroBulletVector; }
 
-  // The partner's AI state; the AI itself comes with the partner's behaviour.
+  // The partner's AI, run from its per-frame update: it waits, follows the lead on foot or by
+  // teleport, fights a monster or the boss in reach with the player's controls and revives
+  // itself 10 s after dying. Times are sums of the frame times, seconds.
+  struct AiRange {
+    int x;
+    int y;
+  };
+  // Ranges in px by hero kind: a target near enough to fight while following, the lead's offset
+  // within which the partner walks (else it teleports), the targets considered when fighting.
+  static constexpr std::array<AiRange, 2> AI_NEAR_RANGE = {{{150, 150}, {150, 150}}};
+  static constexpr std::array<AiRange, 2> AI_FOLLOW_RANGE = {{{600, 150}, {400, 150}}};
+  static constexpr std::array<AiRange, 2> AI_FIGHT_RANGE = {{{400, 200}, {700, 200}}};
+  static constexpr int AI_TARGET_MONSTER = 1;
+  static constexpr int AI_TARGET_BOSS = 2;
   void initPartnerAi();
+  void updataAI(float frameTime);
+  // Refused when already fighting and asked to fight, and for all but PAI_Die without HP.
   void setAiState(int state);
   int getAiState() const { return aiState; }
+  void pStandby(float frameTime);
+  void pFollow(float frameTime);
+  void pFight(float frameTime);
+  void updataAiAttackState(float frameTime);
+  void pDie(float frameTime);
+  // Finds the nearest live monster (then the boss) at or above the partner within the ranges.
+  bool isCheckEnemy(int rangeX, int rangeY);
+  // An attack number (1..4 common, 5..10 skills 1..6) whose window fits the target; 0 for none.
+  int getCommonAttack() const;
+  int getSkillAttack() const;
+  void pCall();
+  void addCallEff1();
+  void addCallEff2();
+  void pCallEnd();
+  // The target while it lives and is still in the room; null once it died or went away.
+  BattleOpponent* getAiTarget() const;
+  int getAiTargetType() const { return aiTargetType; }
+  int getAiAttackType() const { return aiAttackType; }
+  float getAiStandbyTime() const { return aiStandbyTime; }
+  float getAiFollowTime() const { return aiFollowTime; }
+  float getAiFightTime() const { return aiFightTime; }
+  float getAiDeadTime() const { return aiDeadTime; }
+  bool getIsCalling() const { return isCalling; }
 
   // The body box (bone "block") and the staff fighter's target box (bone "hit1") placed at a
   // position by the facing.
@@ -330,6 +370,10 @@ class Hero : public engine::Node, public LeadHeroControls {
   void resumePausedMonsters();
   void showBoneDisplay(const char* boneName, int index);
 
+  // The partner's chosen attack, pressed as the player's controls would.
+  void aiPerformAttack(int attack);
+  bool aiTargetIsDead() const;
+  void aiClearAttack();
   bool isPartner = false;
   int aiState = 0;
   int aiAttackType = 0;
@@ -339,6 +383,8 @@ class Hero : public engine::Node, public LeadHeroControls {
   bool isCalling = false;
   float aiFightTime = 0;
   float aiDeadTime = 0;
+  engine::WeakRef<BattleOpponent> aiTarget;
+  int aiTargetType = 0;
 
   engine::Armature* armature = nullptr;  // first child, lives as long as the hero
   engine::Vector<Bullet*> heroBulletVector;

@@ -98,9 +98,14 @@ TEST_F(BattleHeroes, HeroesWalkInAndStandWhileTheFightStarts) {
   EXPECT_EQ(lead->getPosition(), tile(bunshinOffset2));
   EXPECT_EQ(lead->getState(), hsStand);
   EXPECT_EQ(partner->getState(), hsMove);
-  stepSeconds(1);
-  EXPECT_EQ(partner->getPosition(), tile(bunshinOffset4));
+  // The walk-in ends standing at the partner's place, from where its AI, following the lead
+  // since 1.6 s, walks on by at most one step in that frame.
+  for (int frame = 0; frame < 120 && partner->getNumberOfRunningActions() > 0; ++frame) step();
+  EXPECT_EQ(partner->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(partner->getState(), hsStand);
+  EXPECT_EQ(partner->getPositionY(), tile(bunshinOffset4).y);
+  EXPECT_NEAR(partner->getPositionX(), tile(bunshinOffset4).x, 2.5f);
+  EXPECT_EQ(partner->getAiState(), PAI_Follow);
 }
 
 TEST_F(BattleHeroes, CameraFollowsTheLeadAndItsKnockBack) {
