@@ -158,6 +158,30 @@ TEST_F(PartnerAi, WaitsThenWalksToTheLeadAndStandsWhereItMeetsItOnTheSameHeight)
   EXPECT_FALSE(hero->getIsCalling());
 }
 
+TEST_F(PartnerAi, BesideTheLeadItFightsAMonsterNearOrWaitsOnWithoutWalking) {
+  struct Case {
+    const char* name;
+    bool monsterNear;
+    int expected;
+  };
+  for (const Case& c : {Case{"a monster near", true, PAI_Fight}, Case{"none", false, PAI_Standby}}) {
+    SCOPED_TRACE(c.name);
+    Hero* hero = enter(0, 5, 5);
+    ASSERT_NE(hero, nullptr);
+    if (c.monsterNear) {
+      ASSERT_NE(monsterAt(0, {100, 0}), nullptr);
+    }
+    logs_.clear();
+    stepSeconds(1.7);
+    EXPECT_EQ(hero->getAiState(), c.expected);
+    EXPECT_FALSE(logs_.contains("FollowFollow!!!!!!!!"));
+    EXPECT_EQ(logs_.contains("寻找到主角的情况下发现怪物靠近，进入战斗"), c.monsterNear);
+    if (!c.monsterNear) {
+      EXPECT_EQ(hero->getPositionX(), floor(5).x);
+    }
+  }
+}
+
 TEST_F(PartnerAi, TeleportsToTheLeadWhenFarOrAfterThreeSecondsOfWalking) {
   // The staff partner walks 120 px/s and follows within 400 px on x.
   struct Case {
@@ -358,7 +382,11 @@ TEST_F(PartnerAi, StaffLightningChainStopsAfterFiveSeconds) {
   monsterAt(0, {60, 0});
   decideCommonAttack(0);
   ASSERT_EQ(hero->getAiAttackType(), 1);
-  stepSeconds(4.9);
+  stepSeconds(2);
+  // A hit forcing the fight while it fights changes nothing.
+  hero->setAiState(PAI_Fight);
+  EXPECT_EQ(hero->getAiAttackType(), 1);
+  stepSeconds(2.9);
   EXPECT_EQ(hero->getAiAttackType(), 1);
   stepSeconds(0.2);
   EXPECT_EQ(hero->getAiAttackType(), 0);
