@@ -188,10 +188,6 @@ class Hero : public engine::Node, public LeadHeroControls {
   BattleOpponent* getAiTarget() const;
   int getAiTargetType() const { return aiTargetType; }
   int getAiAttackType() const { return aiAttackType; }
-  float getAiStandbyTime() const { return aiStandbyTime; }
-  float getAiFollowTime() const { return aiFollowTime; }
-  float getAiFightTime() const { return aiFightTime; }
-  float getAiDeadTime() const { return aiDeadTime; }
   bool getIsCalling() const { return isCalling; }
 
   // The body box (bone "block") and the staff fighter's target box (bone "hit1") placed at a
@@ -374,6 +370,7 @@ class Hero : public engine::Node, public LeadHeroControls {
   void aiPerformAttack(int attack);
   bool aiTargetIsDead() const;
   void aiClearAttack();
+
   bool isPartner = false;
   int aiState = 0;
   int aiAttackType = 0;
