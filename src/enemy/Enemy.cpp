@@ -9,6 +9,7 @@
 #include "data/SharedConstants.h"
 #include "data/SharedHelpers.h"
 #include "enemy/Effect.h"
+#include "enemy/OpponentBoxes.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LoadingBar.h"
@@ -20,7 +21,6 @@ constexpr std::array<const char*, 10> KIND_NAME = {"老鹰", "蘑菇", "蜗牛",
 constexpr int ID_COUNT = 30;
 constexpr int FIRST_HUNTER_ID = 20;
 constexpr int BAT_OF_GRADE_3 = 25;
-constexpr engine::Color3B WHITE = {255, 255, 255};
 
 EnemyLinks& installedLinks() {
   static EnemyLinks links;
@@ -277,25 +277,20 @@ void Enemy::setResume() {
 
 // ---------------------------------------------------------------- boxes
 
-engine::Rect Enemy::boneBox(const std::string& name) const {
-  const engine::Bone* bone = armature != nullptr ? armature->getBone(name) : nullptr;
-  return bone != nullptr ? bone->getDisplayBox() : engine::Rect();
-}
-
 engine::Rect Enemy::getBlockCollision(const engine::Vec2& position) const {
-  return getBoundingBoxCollisionOfDirection(direction, boneBox("block"), position);
+  return OpponentBoxes::whole(armature, direction, "block", position);
 }
 
 engine::Rect Enemy::getCenterHalfBlockCollision(const engine::Vec2& position) const {
-  return getCenterHalfBoundingBoxCollisionOfDirection(direction, boneBox("block"), position);
+  return OpponentBoxes::centerHalf(armature, direction, "block", position);
 }
 
 engine::Rect Enemy::getIgnoreCollision(const engine::Vec2& position) const {
-  return getBoundingBoxCollisionOfDirection(direction, boneBox("ignore"), position);
+  return OpponentBoxes::whole(armature, direction, "ignore", position);
 }
 
 engine::Rect Enemy::getHitCollision(const std::string& bone, const engine::Vec2& position) const {
-  return getBoundingBoxCollisionOfDirection(direction, boneBox(bone), position);
+  return OpponentBoxes::whole(armature, direction, bone, position);
 }
 
 // ---------------------------------------------------------------- HP bar
@@ -349,41 +344,16 @@ void Enemy::tint(const engine::Color3B& color) {
 }
 
 void Enemy::initEnemyBlowColor() {
-  tint(WHITE);
-  blowFlashCount = 1;
-  isBlowColor = true;
-  blowColorStartTime = getCurrentTime();
-  isColorRising = true;
-  blowColor = BLOW_RED;
-  tint(blowColor);
+  tint(BlowFlash::WHITE);
+  blowFlash.start(getCurrentTime());
+  tint(blowFlash.color());
 }
 
 void Enemy::updateEnemyBlowColor() {
-  if (isBlowColor) updateEnemyBlowColor(getCurrentTime());
+  if (blowFlash.running()) updateEnemyBlowColor(getCurrentTime());
 }
 
-void Enemy::updateEnemyBlowColor(long now) {
-  if (now - blowColorStartTime < BLOW_PHASE_MS + 1) {
-    if (isColorRising) {
-      const int green = blowColor.g + BLOW_RISE_STEP;
-      const int blue = blowColor.b + BLOW_RISE_STEP;
-      if (green > 254) isColorRising = false;
-      blowColor.g = static_cast<uint8_t>(std::min(green, 255));
-      blowColor.b = static_cast<uint8_t>(std::min(blue, 255));
-    }
-  } else if (blowFlashCount < 1) {
-    engine::log("结束");
-    isBlowColor = false;
-    blowColor = WHITE;
-  } else {
-    engine::log("闪一次结束");
-    --blowFlashCount;
-    blowColorStartTime = static_cast<int>(now);
-    isColorRising = false;
-    blowColor = BLOW_RED;
-  }
-  tint(blowColor);
-}
+void Enemy::updateEnemyBlowColor(long now) { tint(blowFlash.step(static_cast<int32_t>(now))); }
 
 // ---------------------------------------------------------------- death and drops
 

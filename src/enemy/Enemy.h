@@ -17,11 +17,13 @@
 #include "data/Drop.h"
 #include "data/EnemyProperty.h"
 #include "data/SharedConstants.h"
+#include "enemy/BlowFlash.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "enemy/EnemyLinks.h"
+#include "enemy/KnockbackStep.h"
 
 // Index of enemyActionName: the animation each state plays.
 enum EnemyState {
@@ -53,10 +55,6 @@ enum EnemyKind { ekEagle, ekMushroom, ekSnail, ekSlime, ekPig, ekBat, ekCactus, 
 enum EnemyAiMode { eamWander = 1, eamHunt = 2 };
 using EnemyAiPhase = int;
 
-struct KnockbackStep {
-  float x;
-  float y;
-};
 inline constexpr std::array<KnockbackStep, 6> enemyKnockbackNormal = {{{14, 0}, {28, 0}, {13, 0}, {3, 0}, {1, 0}, {0, 0}}};
 inline constexpr std::array<KnockbackStep, 11> enemyKnockbackBlast = {
     {{20, 14}, {88, 50}, {67, 33}, {40, 9}, {30, 3}, {20, 0}, {15, -4}, {10, -8}, {8, -14}, {5, -28}, {3, -50}}};
@@ -89,10 +87,6 @@ class Enemy : public BattleOpponent {
   static constexpr const char* HP_BAR_PICTURE = "enemyhp1.png";
   static constexpr float HP_BAR_RISE = 10;
   static constexpr int HP_BAR_SHOW_MS = 299;
-  static constexpr int BLOW_PHASE_MS = 300;
-  static constexpr engine::Color3B BLOW_RED = {255, 150, 150};
-  // Green and blue climb back to white by 105 / 18 per frame.
-  static constexpr int BLOW_RISE_STEP = 105 / 18;
   static constexpr int COIN_COUNT = 4;
   static constexpr float PUSH_SPEED = 1800;
   static constexpr engine::Vec2 enemyGravity = {0, -600};
@@ -247,14 +241,17 @@ class Enemy : public BattleOpponent {
   bool isBounced = false;
   bool isRunning = false;
   bool getShowHpBar() const { return isShowHpBar; }
-  bool getBlowColorRunning() const { return isBlowColor; }
-  engine::Color3B getBlowColor() const { return blowColor; }
+  bool getBlowColorRunning() const { return blowFlash.running(); }
+  engine::Color3B getBlowColor() const { return blowFlash.color(); }
+
+  // The row a fall at `tile` (tile coordinates of the room map) lands on, or -1 to fall on:
+  // monsters and the boss share it.
+  static int landingRow(const engine::Vec2& tile);
 
  private:
   Enemy() = default;
   bool enemyInit(int id, int level);
   void enemyExtraInit(int id, int level);
-  engine::Rect boneBox(const std::string& bone) const;
   // AI helpers: dx, dy to the lead hero (false without one), facing, the attack state, the
   // map test of this monster's kind, and one move by the facing.
   bool heroOffset(float& dx, float& dy) const;
@@ -274,12 +271,10 @@ class Enemy : public BattleOpponent {
   CollisionResult applyKnockback(const KnockbackStep& step);
   void attackHero(int which, const std::string& event);
   void tint(const engine::Color3B& color);
-  // The tile column's ground for a fall at `next`: the row to land on, or -1 to fall on.
-  int landingRow(const engine::Vec2& tile) const;
   // The ground row of a column seen from `row` (tiles of checkLock's mode): with ground just
   // above, the topmost of the rows up to LANDING_SEARCH_UP above; otherwise the first at or
   // below; 0 when there is none.
-  int groundRow(int column, int row, int lockMode) const;
+  static int groundRow(int column, int row, int lockMode);
 
   EnemyProperty* enemyProperty = nullptr;  // owned
   engine::RefPtr<Drop> enemyDrop;          // null when the drop id names no drop
@@ -295,9 +290,5 @@ class Enemy : public BattleOpponent {
   bool launchOnResume = false;
   bool isShowHpBar = false;
   int hpBarShowTime = 0;
-  bool isColorRising = false;
-  engine::Color3B blowColor = {255, 255, 255};
-  int blowFlashCount = 0;
-  bool isBlowColor = false;
-  int blowColorStartTime = 0;
+  BlowFlash blowFlash;
 };

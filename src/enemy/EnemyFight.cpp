@@ -9,29 +9,16 @@
 #include "data/SharedConstants.h"
 #include "data/SharedHelpers.h"
 #include "enemy/Enemy.h"
+#include "enemy/OpponentStrike.h"
 #include "engine/platform/Log.h"
 #include "front/common/GameMap.h"
 
 namespace {
 
-template <size_t N>
-std::array<std::string, N> eventNames(const char* prefix) {
-  std::array<std::string, N> names;
-  for (size_t i = 0; i < N; ++i) names[i] = prefix + std::to_string(i);
-  return names;
-}
-
-const auto normalOffsetNames = eventNames<enemyKnockbackNormal.size()>(Enemy::NORMAL_OFFSET_EVENT);
-const auto blastOffsetNames = eventNames<enemyKnockbackBlast.size()>(Enemy::BLAST_OFFSET_EVENT);
-const auto highblastOffsetNames = eventNames<enemyKnockbackHighblast.size()>(Enemy::HIGHBLAST_OFFSET_EVENT);
-const auto pursuitOffsetNames = eventNames<enemyKnockbackPursuit.size()>(Enemy::PURSUIT_OFFSET_EVENT);
-
-// The step an event names exactly, or -1.
-template <size_t N>
-int stepOfEvent(const std::array<std::string, N>& names, const std::string& event) {
-  const auto found = std::find(names.begin(), names.end(), event);
-  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
+const auto normalOffsetNames = knockbackEventNames<enemyKnockbackNormal.size()>(Enemy::NORMAL_OFFSET_EVENT);
+const auto blastOffsetNames = knockbackEventNames<enemyKnockbackBlast.size()>(Enemy::BLAST_OFFSET_EVENT);
+const auto highblastOffsetNames = knockbackEventNames<enemyKnockbackHighblast.size()>(Enemy::HIGHBLAST_OFFSET_EVENT);
+const auto pursuitOffsetNames = knockbackEventNames<enemyKnockbackPursuit.size()>(Enemy::PURSUIT_OFFSET_EVENT);
 
 template <size_t N>
 bool inTable(const std::array<KnockbackStep, N>& table, int step) {
@@ -124,25 +111,25 @@ void Enemy::attackHitMove(const engine::Vec2& pushVelocity, float frameTime) {
 // ---------------------------------------------------------------- knock-back
 
 bool Enemy::normalOffsetLogic(const std::string& event) {
-  const int step = stepOfEvent(normalOffsetNames, event);
+  const int step = knockbackStepOfEvent(normalOffsetNames, event);
   if (step >= 0) normalOffset(step);
   return step >= 0;
 }
 
 bool Enemy::blastOffsetLogic(const std::string& event) {
-  const int step = stepOfEvent(blastOffsetNames, event);
+  const int step = knockbackStepOfEvent(blastOffsetNames, event);
   if (step >= 0) blastOffset(step);
   return step >= 0;
 }
 
 bool Enemy::highblastOffsetLogic(const std::string& event) {
-  const int step = stepOfEvent(highblastOffsetNames, event);
+  const int step = knockbackStepOfEvent(highblastOffsetNames, event);
   if (step >= 0) highblastOffset(step);
   return step >= 0;
 }
 
 bool Enemy::pursuitOffsetLogic(const std::string& event) {
-  const int step = stepOfEvent(pursuitOffsetNames, event);
+  const int step = knockbackStepOfEvent(pursuitOffsetNames, event);
   if (step >= 0) pursuitOffset(step);
   return step >= 0;
 }
@@ -172,17 +159,7 @@ CollisionResult Enemy::applyKnockback(const KnockbackStep& step) {
   GameMap* map = Global::getInstance()->gameMap;
   const CollisionResult result =
       map != nullptr ? highblastCollisionDetection(map->getMapSizeInPixels(), nextPosition) : COLLISION_FREE;
-  switch (result) {
-    case COLLISION_SIDE:
-      setPositionY(nextPosition.y);
-      break;
-    case COLLISION_TOP:
-      setPositionX(nextPosition.x);
-      break;
-    case COLLISION_FREE:
-      setPosition(nextPosition);
-      break;
-  }
+  applyKnockbackStep(*this, result, nextPosition);
   return result;
 }
 
@@ -212,7 +189,7 @@ bool Enemy::checkLock(uint32_t tileId, int mode) {
   return false;
 }
 
-int Enemy::groundRow(int column, int row, int lockMode) const {
+int Enemy::groundRow(int column, int row, int lockMode) {
   const GameMap* map = Global::getInstance()->gameMap;
   const int lastRow = static_cast<int>(map->getMapSize().height) - 1;
   auto solid = [&](int r) { return checkLock(map->getBlockTileId(column, r), lockMode); };
@@ -232,7 +209,7 @@ int Enemy::groundRow(int column, int row, int lockMode) const {
   return ground;
 }
 
-int Enemy::landingRow(const engine::Vec2& tile) const {
+int Enemy::landingRow(const engine::Vec2& tile) {
   const int row = static_cast<int>(tile.y);
   const int ground = groundRow(static_cast<int>(tile.x), row, LOCK_MODE_FALL);
   return ground < row + LANDING_CATCH_BELOW ? ground : -1;
@@ -268,40 +245,6 @@ void Enemy::atkHeroLogic(const std::string& event) { attackHero(0, event); }
 void Enemy::atkPartnerLogic(const std::string& event) { attackHero(1, event); }
 
 void Enemy::attackHero(int which, const std::string& event) {
-  const EnemyLinks::HeroTarget& hero = links().heroes[which];
-  if (!hero.body) return;
-  const std::optional<engine::Rect> body = hero.body();
-  const engine::Rect reach = getHitCollision("hit", getPosition());
-  // An empty reach (a missing bone, or one the animation hides) touches nothing.
-  if (!body || reach.size.width <= 0 || reach.size.height <= 0 || !reach.intersectsRect(*body)) return;
-  Global* global = Global::getInstance();
-  // The lead is the kind the player controls, the partner the other kind.
-  const bool kindZero = (global->currentHeroIndex == 0) == (which == 0);
-  const Property* property = kindZero ? global->heroProperty1 : global->heroProperty2;
-  if (property == nullptr) return;
-  const int atkType = enemyProperty->getAtkType();
-  const bool physical = atkType == 0;
-  const int hit = physical ? enemyProperty->getHit() : enemyProperty->getMHit();
-  const int avoid = physical ? property->getAvd() : property->getMAvd();
-  const int defence = std::max(physical ? property->getDef() : property->getMDef(), 0);
-  double chance = std::floor(std::sqrt(static_cast<double>(std::max(hit, 0))) + 100.0 -
-                             std::sqrt(static_cast<double>(std::max(avoid, 0))) +
-                             5.0 * (enemyProperty->getCurrentLevel() - property->getCurrentLevel()));
-  if (chance <= 5) chance = 5;
-  const int units = getRandom(0, 9);
-  const int roll = units + 10 * getRandom(0, 9);
-  if (roll >= chance) {
-    engine::log(which == 0 ? "未击中主角" : "未击中伙伴");
-    return;
-  }
-  const float factor = getEleRelationship(enemyProperty->getEle(), enemyProperty->getEleForce(), property->getEle(),
-                                          property->getEleForce());
-  const float value = static_cast<float>(enemyProperty->getAtk()) * factor * getEnemyActionFactor() * 9999.0f /
-                      static_cast<float>(defence + 9999);
-  const int damage = std::max(static_cast<int>(value), 0);
-  if (event == attackRectName[0]) {
-    if (hero.updateHitState) hero.updateHitState(atkType, damage, direction);
-  } else if (hero.updateBlastState) {
-    hero.updateBlastState(atkType, damage, direction);
-  }
+  OpponentStrike::strikeHero(which, event, getHitCollision("hit", getPosition()),
+                             OpponentStrike::of(*enemyProperty, getEnemyActionFactor(), direction));
 }

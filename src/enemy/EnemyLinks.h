@@ -1,8 +1,8 @@
 #pragma once
-// What a monster asks of the subsystems around it that it does not own: the AI steps of its
-// wander and hunt, the battle world's numbers, combo and pick-ups, and the two heroes it
-// strikes. Each is installed once per run by the subsystem that provides it; a missing one is
-// left out (the monster still loses HP, moves and falls).
+// What a monster or the boss asks of the subsystems around it that it does not own: the AI
+// steps of the monsters' wander and hunt, the battle world's numbers, combo, pick-ups and boss
+// death, and the two heroes they strike. Each is installed once per run by the subsystem that
+// provides it; a missing one is left out (the monster still loses HP, moves and falls).
 
 #include <functional>
 #include <optional>
@@ -43,6 +43,8 @@ struct EnemyLinks {
   std::function<void()> updateTotalCombo;
   std::function<void(int type, int sub, const engine::Vec2& position)> appendUIEffect;
   std::function<void(int type, int sub, int gold, const engine::Vec2& position)> appendUIEffect2nd;
+  // The boss's death blast: the battle world's pause and flash, once per room.
+  std::function<void(const engine::Vec2& position)> appendBossDieEffect;
 
   // A hero the monsters strike: 0 the lead, 1 the partner.
   struct HeroTarget {

@@ -4,6 +4,7 @@
 #include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
+#include "enemy/Boss.h"
 #include "enemy/Bullet.h"
 #include "enemy/Effect.h"
 #include "enemy/Enemy.h"
@@ -39,6 +40,7 @@ void EnemySubsystem::install() {
   links.appendUIEffect2nd = [](int type, int sub, int gold, const engine::Vec2& position) {
     if (GameLayer* layer = world()) layer->appendUIEffect2nd(type, sub, gold, position);
   };
+  addBossLinks(links);
   Enemy::setLinks(std::move(links));
 
   GameLayer::setBulletFactory(
@@ -69,6 +71,7 @@ BulletLinks EnemySubsystem::bulletLinks() {
     return monsters;
   };
   addLeadHeroLinks(links);
+  addBossTarget(links);
   links.createBullet = [](int owner, int kind, int variant, const engine::Vec2& position, float rotation) {
     if (GameLayer* layer = world()) layer->createBullet(owner, kind, variant, position, rotation);
   };
@@ -103,5 +106,37 @@ void EnemySubsystem::addLeadHeroLinks(BulletLinks& links) {
     if (GameLayer* layer = Global::getInstance()->gameLayer; layer != nullptr && layer->getLeadHero() != nullptr) {
       layer->getLeadHero()->updateState(state);
     }
+  };
+}
+
+void EnemySubsystem::addBossLinks(EnemyLinks& links) {
+  GameLayer::setBossLinks({[](int bossId, int level) -> BattleOpponent* {
+                             Boss* boss = Boss::createBoss(bossId, level);
+                             if (boss != nullptr) Global::getInstance()->boss = boss;
+                             return boss;
+                           },
+                           [](BattleOpponent& boss, int aiState) {
+                             if (auto* made = dynamic_cast<Boss*>(&boss)) made->updateAIState(aiState);
+                           }});
+  links.appendBossDieEffect = [](const engine::Vec2& position) {
+    if (GameLayer* layer = world()) layer->appendBossDieEffect(position);
+  };
+}
+
+void EnemySubsystem::addBossTarget(BulletLinks& links) {
+  links.boss = []() -> std::optional<BulletLinks::BossTarget> {
+    Boss* boss = Global::getInstance()->boss;
+    if (boss == nullptr || boss->getDead()) return std::nullopt;
+    const engine::Vec2 at = boss->getPosition();
+    const BossProperty* values = boss->getBossProperty();
+    return BulletLinks::BossTarget{
+        boss->getBlockCollision(at),
+        boss->getIgnoreCollision(at),
+        boss->getCenterHalfBlockCollision(at),
+        at,
+        BulletTarget{values->getCurrentLevel(), values->getEle(), values->getEleForce(), values->getDef(),
+                     values->getMDef(), values->getAvd(), values->getMAvd()},
+        [boss](int direction) { boss->updateDirection(direction); },
+        [boss](int kind, int damage) { boss->updateBlowState(kind, damage); }};
   };
 }

@@ -9,6 +9,7 @@
 
 #include "engine/base/Vec2.h"
 #include "enemy/Bullet.h"
+#include "enemy/EnemyLinks.h"
 
 class EnemySubsystem {
  public:
@@ -20,4 +21,8 @@ class EnemySubsystem {
 
  private:
   static void addLeadHeroLinks(BulletLinks& links);
+  // The battle world's boss factory and AI start, the boss's death blast, and the attack
+  // objects' boss target (Global::boss while it lives).
+  static void addBossLinks(EnemyLinks& links);
+  static void addBossTarget(BulletLinks& links);
 };

@@ -1,4 +1,4 @@
-"""Armatures of the monsters and of the combat effects, and the monsters' HP bar pictures.
+"""Armatures of the monsters, the bosses and the combat effects, and the monsters' HP bar pictures.
 
 A monster's boxes are [x, y, w, h] with the origin at its feet, facing right; an effect's are
 centred on its origin.
@@ -65,6 +65,63 @@ def _monster_size(index):
     return (40 + 4 * (index % 5), 36 + 6 * (index % 4))
 
 
+# ---------------------------------------------------------------- bosses
+
+BOSS_ACTION_NAME = ["stand", "move", "normal", "stay", "blast", "highblast", "pursuit", "flydown", "landing",
+                    "die", "fury", "impact", "attack1", "attack2", "attack3", "attack4", "attack5", "attack6",
+                    "attack"]
+BOSS_KNOCKBACK_STEPS = {"normal": ("normaloffsetxy", 6), "blast": ("blastoffsetxy", 6),
+                        "highblast": ("highblastoffsetxy", 8), "pursuit": ("pursuitoffsetxy", 8)}
+ATTACK_OFFSET_EVENT = "attack2offsetx"
+BOSS_DASH_STEPS = 8
+# Walking and falling repeat; the boss counts or waits for the end of every other animation.
+BOSS_LOOPS = {"move", "flydown"}
+BOSS_FRAMES = {"stand": 40, "move": 36, "normal": 24, "stay": 24, "blast": 30, "highblast": 40, "pursuit": 34,
+               "flydown": 6, "landing": 12, "die": 60, "fury": 40, "impact": 30, "attack1": 40, "attack2": 40,
+               "attack3": 40, "attack4": 36, "attack5": 24, "attack6": 40, "attack": 40}
+# The strike each attack lands: "attack_rect" a hit, "attack_rect2" a blast.
+BOSS_STRIKES = {"attack1": ATTACK_RECT_NAME[0], "attack2": ATTACK_RECT_NAME[0], "attack3": ATTACK_RECT_NAME[1],
+                "attack4": ATTACK_RECT_NAME[0], "attack5": ATTACK_RECT_NAME[0], "attack6": ATTACK_RECT_NAME[1],
+                "attack": ATTACK_RECT_NAME[0]}
+BOSS_BONES = ["block", "ignore", "hit", "body"]
+BOSS_SIZE = (120, 140)
+
+
+def boss_armature_names():
+    with open(os.path.join(DATA_DIR, "enemyboss.json"), encoding="utf-8") as source:
+        return sorted({row["jason"] for row in json.load(source)})
+
+
+def boss_events(action):
+    if action in BOSS_KNOCKBACK_STEPS:
+        prefix, steps = BOSS_KNOCKBACK_STEPS[action]
+        return [(2 + 2 * i, "%s%d" % (prefix, i)) for i in range(steps)]
+    events = []
+    if action == "attack2":
+        events = [(2 + 2 * i, ATTACK_OFFSET_EVENT) for i in range(BOSS_DASH_STEPS)]
+    if action in BOSS_STRIKES:
+        events.append((BOSS_FRAMES[action] // 2 + 2, BOSS_STRIKES[action]))
+    return events
+
+
+def boss(name):
+    width, height = BOSS_SIZE
+    body = (-width // 2, 0, width, height)
+    reach = (0, height // 6, width * 3 // 2, height * 2 // 3)
+    bones = [bone("block", body), bone("ignore", (body[0] - 6, 0, width + 12, height + 6)),
+             bone("hit", reach), bone("body", body, ["%s_body.png" % name])]
+    animations = []
+    for action in BOSS_ACTION_NAME:
+        frames = BOSS_FRAMES[action]
+        boxes = None
+        if action in BOSS_STRIKES:
+            # The reach shows only while the strike lands.
+            strike = BOSS_FRAMES[action] // 2 + 2
+            boxes = {"hit": [(0, 0, 0, 0, 0), (strike - 2,) + reach, (strike + 4, 0, 0, 0, 0)]}
+        animations.append(animation(action, frames, action in BOSS_LOOPS, 2, boss_events(action), boxes))
+    return export(armature(name, bones, animations))
+
+
 # ---------------------------------------------------------------- combat effects
 
 EFFECT_ACTION_NAME = {
@@ -96,6 +153,8 @@ def armature_files():
     files = {}
     for index, name in enumerate(monster_armature_names()):
         files[name + ".ExportJson"] = (lambda n=name, s=_monster_size(index): monster(n, s))
+    for name in boss_armature_names():
+        files[name + ".ExportJson"] = (lambda n=name: boss(n))
     for name in EFFECT_ACTION_NAME:
         files[name + ".ExportJson"] = (lambda n=name: effect(n))
     for name, (actions, events, loops) in BULLET_ARMATURES.items():
@@ -107,6 +166,8 @@ def required():
     entries = {}
     for name in monster_armature_names():
         entries[name + ".ExportJson"] = [(name, ENEMY_ACTION_NAME, ENEMY_BONES, {})]
+    for name in boss_armature_names():
+        entries[name + ".ExportJson"] = [(name, BOSS_ACTION_NAME, BOSS_BONES, {})]
     for name, actions in EFFECT_ACTION_NAME.items():
         entries[name + ".ExportJson"] = [(name, actions, [], {})]
     for name, (actions, _, _) in BULLET_ARMATURES.items():
@@ -116,6 +177,8 @@ def required():
 
 def must_complete():
     played_once = {name: list(ENEMY_ACTION_NAME) for name in monster_armature_names()}
+    for name in boss_armature_names():
+        played_once[name] = [action for action in BOSS_ACTION_NAME if action not in BOSS_LOOPS]
     for name, actions in EFFECT_ACTION_NAME.items():
         if name not in EFFECT_LOOPS:
             played_once[name] = list(actions)

@@ -14,6 +14,7 @@
 #include "data/Property.h"
 #include "data/SharedHelpers.h"
 #include "data/Skill.h"
+#include "enemy/Boss.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/ScaleTo.h"
@@ -112,6 +113,10 @@ bool GameControlUILayer::init() {
     level->setString(std::to_string(global->heroProperty1->getCurrentLevel()));
   }
   updateAllLoadingBar();
+  if (global->boss != nullptr) {
+    engine::log("CurrentHP = %d, MaxHp = %d", global->boss->getBossProperty()->getCurrentHp(),
+                global->boss->getBossProperty()->getMaxHp());
+  }
 
   for (int i = 0; i < BUTTON_COUNT; ++i) {
     const std::string name = "Button_" + std::to_string(i);
@@ -254,10 +259,13 @@ void GameControlUILayer::updateAllLoadingBar() {
     setBar("progressBar_1", lead->getCurrentMp(), lead->getMaxMp());
     setBar("progressBar_2", partner->getCurrentHp(), partner->getMaxHp());
   }
-  // The boss's bars follow the boss once the boss subsystem gives its statistics to the HUD.
   if (global->boss == nullptr) {
     if (engine::Widget* frame = widget("Image_5")) frame->setVisible(false);
+    return;
   }
+  const BossProperty* boss = global->boss->getBossProperty();
+  setBar("progressBar_3", boss->getCurrentHp(), boss->getMaxHp());
+  setBar("progressBar_4", boss->getCurrentHp(), boss->getMaxHp());
 }
 
 void GameControlUILayer::updateGoldAndBox() {

@@ -82,8 +82,8 @@ bool GameLayer::init() {
   initRefreshInfo();
   pauseEnemyLogic();
   BattleArmatureFiles::load(BOSS_AND_BOX_FILES);
-  // No boss stands in this room until the boss subsystem makes one for a boss room.
   global->boss = nullptr;
+  createBoss();
   createBox();
 
   if (ForegroundLayer* foreground = ForegroundLayer::create()) {
@@ -375,6 +375,7 @@ void GameLayer::endProcess3rd() {
   engine::log("endProcess3rd");
   setState(PROCESS_STATE_FIGHT);
   resumeEnemyLogic();
+  startBossAi();
 }
 
 void GameLayer::endProcess4th() {

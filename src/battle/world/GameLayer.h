@@ -223,6 +223,19 @@ class GameLayer : public engine::Layer {
   using EnemyFactory = std::function<SpawnedEnemy(int enemyId, int level)>;
   static void setEnemyFactory(EnemyFactory factory);
 
+  // Boss::createBoss(id, level) and Boss::updateAIState of the monster subsystem, installed once
+  // per run. Without them a boss room has no boss of its own (a test may put one on the map);
+  // a boss that the installed factory cannot make is logged and its room clears with its monsters.
+  struct BossLinks {
+    std::function<BattleOpponent*(int bossId, int level)> createBoss;
+    std::function<void(BattleOpponent& boss, int aiState)> updateAIState;
+  };
+  static void setBossLinks(BossLinks links);
+  static constexpr engine::Vec2 BOSS_TILE{50, 50};
+  static constexpr int BOSS_ID = 0;
+  static constexpr int BOSS_LEVEL = 1;
+  static constexpr int HIDDEN_BOSS_LEVEL = 3;
+
   // Effect::createEffect(id, variant) of the monster subsystem, installed once per run; without
   // it the combat effects are left out (logged once).
   using EffectFactory = std::function<CombatEffect*(int id, int variant)>;
@@ -363,6 +376,9 @@ class GameLayer : public engine::Layer {
   CombatEffect* addCombatEffect(int id, int variant, const engine::Vec2& screenPoint, int tag);
   // The boss on the map, if the monster subsystem put one there.
   BattleOpponent* mapBoss() const;
+  // The boss of a boss or hidden-boss room on its tile; its AI starts with the fight.
+  void createBoss();
+  void startBossAi();
   void setOpponentsPaused(bool paused);
   // Adds a banner of the flow at the centre of the screen; its completion moves the flow on.
   // When it cannot be added the flow goes on at once with `then`.
@@ -379,6 +395,8 @@ class GameLayer : public engine::Layer {
   int totalCombo = 0;
   engine::WeakRef<engine::Node> comboDisplay;
   bool bossDieShown = false;
+  // The boss room's boss could not be made: the room clears once its monsters are gone.
+  bool bossMissing = false;
   bool impactActive = false;
   int32_t impactLastTime = 0;
   int32_t impactNow = 0;

@@ -25,11 +25,36 @@ GameLayer::EnemyFactory& enemyFactory() {
   return factory;
 }
 
+GameLayer::BossLinks& bossLinks() {
+  static GameLayer::BossLinks links;
+  return links;
+}
+
 uint32_t drawRandom() { return engine::Platform::nextRandom(); }
 
 }  // namespace
 
 void GameLayer::setEnemyFactory(EnemyFactory factory) { enemyFactory() = std::move(factory); }
+
+void GameLayer::setBossLinks(BossLinks links) { bossLinks() = std::move(links); }
+
+void GameLayer::createBoss() {
+  if (!isBossRoom() || !bossLinks().createBoss) return;
+  const int level = roomType() == 3 ? HIDDEN_BOSS_LEVEL : BOSS_LEVEL;
+  BattleOpponent* boss = bossLinks().createBoss(BOSS_ID, level);
+  if (boss == nullptr) {
+    engine::logError("GameLayer: boss %d at level %d cannot be made; the room clears with its monsters", BOSS_ID, level);
+    bossMissing = true;
+    return;
+  }
+  boss->setPosition(gameMap->positionForTileCoord(BOSS_TILE));
+  gameMap->addChild(boss, ENEMY_Z, BOSS_TAG);
+}
+
+void GameLayer::startBossAi() {
+  BattleOpponent* boss = mapBoss();
+  if (boss != nullptr && bossLinks().updateAIState) bossLinks().updateAIState(*boss, 0);
+}
 
 void GameLayer::initRefreshInfo() {
   const engine::Size tiles = gameMap->getMapSize();
@@ -103,9 +128,15 @@ void GameLayer::removeEnemyLogic() {
   if (isBossRoom()) {
     // The boss on the map is Global::boss; once it is taken off, later frames stop here.
     BattleOpponent* boss = mapBoss();
-    if (boss == nullptr || !boss->getDead()) return;
-    gameMap->removeChild(boss, true);
-    Global::getInstance()->boss = nullptr;
+    if (boss != nullptr) {
+      if (!boss->getDead()) return;
+      gameMap->removeChild(boss, true);
+      Global::getInstance()->boss = nullptr;
+    } else if (bossMissing) {
+      bossMissing = false;
+    } else {
+      return;
+    }
   }
   engine::log("敌人死光了");
   endProcess4th();

@@ -1,0 +1,28 @@
+#pragma once
+// The boxes of a monster or the boss: the display box of one of its armature's bones placed at a
+// map position and mirrored by its facing, whole or reduced to its centre half; empty for a
+// missing bone or armature.
+
+#include <string>
+
+#include "data/SharedHelpers.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Rect.h"
+
+class OpponentBoxes {
+ public:
+  static engine::Rect whole(const engine::Armature* armature, int facing, const std::string& bone,
+                            const engine::Vec2& position) {
+    return getBoundingBoxCollisionOfDirection(facing, boneBox(armature, bone), position);
+  }
+  static engine::Rect centerHalf(const engine::Armature* armature, int facing, const std::string& bone,
+                                 const engine::Vec2& position) {
+    return getCenterHalfBoundingBoxCollisionOfDirection(facing, boneBox(armature, bone), position);
+  }
+
+ private:
+  static engine::Rect boneBox(const engine::Armature* armature, const std::string& name) {
+    const engine::Bone* bone = armature != nullptr ? armature->getBone(name) : nullptr;
+    return bone != nullptr ? bone->getDisplayBox() : engine::Rect();
+  }
+};
