@@ -224,23 +224,23 @@ void Boss::chooseAttack() {
   switch (level) {
     case 4:
       if (far) {
-        enterRolled(bossLevel4RollsInFar.data(), bossLevel4RollsInFar.size());
+        enterRolled(bossLevel4Rolls.inFar.data(), bossLevel4Rolls.inFar.size());
       } else {
-        enterRolled(bossLevel4RollsOutside.data(), bossLevel4RollsOutside.size());
+        enterRolled(bossLevel4Rolls.outsideFar.data(), bossLevel4Rolls.outsideFar.size());
       }
       return;
     case 3:
       if (far) {
-        enterRolled(bossLevel3RollsInFar.data(), bossLevel3RollsInFar.size());
+        enterRolled(bossLevel3Rolls.inFar.data(), bossLevel3Rolls.inFar.size());
       } else {
         enterAttack4(true);
       }
       return;
     case 2:
       if (near && mid && far) {
-        enterRolled(bossLevel2RollsInNear.data(), bossLevel2RollsInNear.size());
+        enterRolled(bossLevel2Rolls.inNearMidFar.data(), bossLevel2Rolls.inNearMidFar.size());
       } else if (mid && far) {
-        enterRolled(bossLevel2RollsInMid.data(), bossLevel2RollsInMid.size());
+        enterRolled(bossLevel2Rolls.inMidFar.data(), bossLevel2Rolls.inMidFar.size());
       } else if (near) {
         updateState(bsAttack1);
       } else if (mid) {
@@ -253,7 +253,7 @@ void Boss::chooseAttack() {
       return;
     case 1:
       if (near && mid) {
-        enterRolled(bossLevel1RollsInNear.data(), bossLevel1RollsInNear.size());
+        enterRolled(bossLevel1Rolls.inNearMid.data(), bossLevel1Rolls.inNearMid.size());
       } else if (near) {
         updateState(bsAttack1);
       } else if (mid) {
@@ -324,17 +324,23 @@ void Boss::boss1stAnimationEvent(const std::string& name) {
 void Boss::boss1stBlowOver() {
   switch (currentState) {
     case bsNormal:
-    case bsStay: {
-      const char* name = currentState == bsNormal ? "bsNormal" : "bsStay";
       if (isOnGround) {
-        engine::log("%s AI状态 转为 BAI_Attack", name);
+        engine::log("bsNormal AI状态 转为 BAI_Attack");
         updateAIState(BAI_Attack);
       } else {
-        engine::log("%s 状态 转为 bsFlydown", name);
+        engine::log("bsNormal 状态 转为 bsFlydown");
         updateState(bsFlydown);
       }
       return;
-    }
+    case bsStay:
+      if (isOnGround) {
+        engine::log("bsStay AI状态 转为 BAI_Attack");
+        updateAIState(BAI_Attack);
+      } else {
+        engine::log("bsStay 状态 转为 bsFlydown");
+        updateState(bsFlydown);
+      }
+      return;
     case bsBlast:
       engine::log("bsBlast 状态 转为 bsFlydown");
       updateState(bsFlydown);

@@ -110,14 +110,23 @@ struct BossRoll {
   int state;
   bool looped;  // bsAttack4 repeats bossAttack4Loops times
 };
-inline constexpr std::array<BossRoll, 3> bossLevel4RollsInFar = {
-    {{40, bsAttack3, false}, {90, bsAttack4, true}, {100, bsImpact, false}}};
-inline constexpr std::array<BossRoll, 2> bossLevel4RollsOutside = {{{83, bsAttack4, false}, {100, bsImpact, false}}};
-inline constexpr std::array<BossRoll, 2> bossLevel3RollsInFar = {{{80, bsAttack3, false}, {100, bsAttack4, true}}};
-inline constexpr std::array<BossRoll, 3> bossLevel2RollsInNear = {
-    {{20, bsAttack1, false}, {80, bsAttack2, false}, {100, bsAttack3, false}}};
-inline constexpr std::array<BossRoll, 2> bossLevel2RollsInMid = {{{75, bsAttack2, false}, {100, bsAttack3, false}}};
-inline constexpr std::array<BossRoll, 2> bossLevel1RollsInNear = {{{30, bsAttack1, false}, {100, bsAttack2, false}}};
+// The rolls of each attack level by the windows the hero is inside.
+inline constexpr struct {
+  std::array<BossRoll, 3> inFar;
+  std::array<BossRoll, 2> outsideFar;
+} bossLevel4Rolls = {{{{40, bsAttack3, false}, {90, bsAttack4, true}, {100, bsImpact, false}}},
+                     {{{83, bsAttack4, false}, {100, bsImpact, false}}}};
+inline constexpr struct {
+  std::array<BossRoll, 2> inFar;
+} bossLevel3Rolls = {{{{80, bsAttack3, false}, {100, bsAttack4, true}}}};
+inline constexpr struct {
+  std::array<BossRoll, 3> inNearMidFar;
+  std::array<BossRoll, 2> inMidFar;
+} bossLevel2Rolls = {{{{20, bsAttack1, false}, {80, bsAttack2, false}, {100, bsAttack3, false}}},
+                     {{{75, bsAttack2, false}, {100, bsAttack3, false}}}};
+inline constexpr struct {
+  std::array<BossRoll, 2> inNearMid;
+} bossLevel1Rolls = {{{{30, bsAttack1, false}, {100, bsAttack2, false}}}};
 
 // The lunge of the "attack" of ids 503, 505, 506 and 510 by HP percent: the first band the
 // percent is at most gives the reach and the duration.

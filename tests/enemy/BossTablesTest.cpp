@@ -83,12 +83,12 @@ TEST(BossTables, RollsEndAt100AndPickTheirStates) {
     std::vector<int> states;
   };
   const Case cases[] = {
-      {bossLevel4RollsInFar.data(), 3, {40, 90, 100}, {bsAttack3, bsAttack4, bsImpact}},
-      {bossLevel4RollsOutside.data(), 2, {83, 100}, {bsAttack4, bsImpact}},
-      {bossLevel3RollsInFar.data(), 2, {80, 100}, {bsAttack3, bsAttack4}},
-      {bossLevel2RollsInNear.data(), 3, {20, 80, 100}, {bsAttack1, bsAttack2, bsAttack3}},
-      {bossLevel2RollsInMid.data(), 2, {75, 100}, {bsAttack2, bsAttack3}},
-      {bossLevel1RollsInNear.data(), 2, {30, 100}, {bsAttack1, bsAttack2}},
+      {bossLevel4Rolls.inFar.data(), 3, {40, 90, 100}, {bsAttack3, bsAttack4, bsImpact}},
+      {bossLevel4Rolls.outsideFar.data(), 2, {83, 100}, {bsAttack4, bsImpact}},
+      {bossLevel3Rolls.inFar.data(), 2, {80, 100}, {bsAttack3, bsAttack4}},
+      {bossLevel2Rolls.inNearMidFar.data(), 3, {20, 80, 100}, {bsAttack1, bsAttack2, bsAttack3}},
+      {bossLevel2Rolls.inMidFar.data(), 2, {75, 100}, {bsAttack2, bsAttack3}},
+      {bossLevel1Rolls.inNearMid.data(), 2, {30, 100}, {bsAttack1, bsAttack2}},
   };
   for (const Case& c : cases) {
     for (size_t i = 0; i < c.count; ++i) {
@@ -97,9 +97,9 @@ TEST(BossTables, RollsEndAt100AndPickTheirStates) {
     }
   }
   // Only the looped attack4 of the far window repeats; outside it plays once.
-  EXPECT_TRUE(bossLevel4RollsInFar[1].looped);
-  EXPECT_FALSE(bossLevel4RollsOutside[0].looped);
-  EXPECT_TRUE(bossLevel3RollsInFar[1].looped);
+  EXPECT_TRUE(bossLevel4Rolls.inFar[1].looped);
+  EXPECT_FALSE(bossLevel4Rolls.outsideFar[0].looped);
+  EXPECT_TRUE(bossLevel3Rolls.inFar[1].looped);
 }
 
 TEST(BossTables, ActionFactorsLungesAndKnockback) {
