@@ -70,6 +70,14 @@ TEST_F(BossRoom, PlayedToTheBossDeathAndTheResultsScreen) {
   EXPECT_FALSE(made->getArmature()->getAnimation()->getCurrentMovementID().empty());
   step(10);
   EXPECT_FLOAT_EQ(bossBar("progressBar_3"), 100);
+  // The pause dialog holds the boss with the rest of the room.
+  const engine::Vec2 before = made->getPosition();
+  world()->setPause();
+  EXPECT_TRUE(made->getPause());
+  step(10);
+  EXPECT_EQ(made->getPosition(), before);
+  world()->setResume();
+  EXPECT_FALSE(made->getPause());
 
   hitBoss(2, 4000);
   step();
