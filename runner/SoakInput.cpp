@@ -80,7 +80,10 @@ void SoakInput::planSwipe(uint64_t at) {
 }
 
 void SoakInput::planPadHold(uint64_t at, const std::vector<engine::Vec2>& buttons) {
-  engine::Vec2 point(between(0, PAD_RIGHT_EDGE - 1), between(0, SCREEN_HEIGHT - 1));
+  // Each draw in its own statement: argument order is up to the compiler, and a seed must give
+  // the same run whichever built it.
+  const float startY = between(0, SCREEN_HEIGHT - 1);
+  engine::Vec2 point(between(0, PAD_RIGHT_EDGE - 1), startY);
   const uint64_t length = 10 + static_cast<uint64_t>(below(110));
   add(at, engine::ScriptEvent::Kind::Down, MAIN_FINGER, point);
   for (uint64_t t = 1; t < length; t += 1 + static_cast<uint64_t>(below(4))) {
@@ -91,7 +94,8 @@ void SoakInput::planPadHold(uint64_t at, const std::vector<engine::Vec2>& button
   add(at + length, engine::ScriptEvent::Kind::Up, MAIN_FINGER, point);
   // Attacks, jumps and skills while walking.
   for (int presses = below(4); presses > 0 && !buttons.empty(); --presses) {
-    planTap(pickButton(buttons), SECOND_FINGER, at + 1 + static_cast<uint64_t>(below(static_cast<int>(length) - 4)));
+    const uint64_t pressAt = at + 1 + static_cast<uint64_t>(below(static_cast<int>(length) - 4));
+    planTap(pickButton(buttons), SECOND_FINGER, pressAt);
   }
   // The presses fall inside the hold: the plan is played in frame order.
   std::stable_sort(planned_.begin(), planned_.end(),
