@@ -41,7 +41,8 @@ def layer(layer_id, name, rows, visible=True):
 
 
 def tileset(first_gid, name, picture, tiles):
-    images.need(picture, TILE * len(tiles), TILE, "tiles", folder=images.MAPS_DIR)
+    images.need(picture, TILE * len(tiles), TILE, "tiles", folder=images.MAPS_DIR,
+                detail=[label for label, _ in tiles])
     out = ('  <tileset firstgid="%d" name=%s tilewidth="%d" tileheight="%d" tilecount="%d" columns="%d">\n'
            '   <image source=%s width="%d" height="%d"/>\n'
            % (first_gid, quoteattr(name), TILE, TILE, len(tiles), len(tiles), quoteattr(picture),

@@ -30,7 +30,10 @@ def root(children, size=(800, 480), touch=False):
     return {"root": panel("Panel_0", (0, 0), size, children, touch=touch)}
 
 
-def button(name, tag, pos, picture, size, scale=0.5, visible=True, children=None, style="solid"):
+def button(name, tag, pos, picture, size, scale=0.5, visible=True, children=None, style=None):
+    """A button whose picture carries its caption, unless a text is laid over it."""
+    if style is None:
+        style = "plate" if any(child["kind"] in ("Text", "TextField") for child in children or []) else "button"
     images.need(picture, size[0], size[1], style)
     widget = _common("Button", name, tag, pos, size, (0.5, 0.5), scale, visible, children)
     widget.update({"normal": picture, "pressed": picture, "zoom": False, "touch": True})
