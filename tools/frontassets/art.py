@@ -214,8 +214,8 @@ def _captioned(picture, text, inset):
     # Captions keep one size on buttons of one height, whatever their length.
     largest = max(1, min(4, picture.height // 16))
     if inset:
-        # A round button's caption keeps to the square inside its circle.
-        side = int(picture.width * 0.72)
+        # A round button's caption keeps to the middle band of its circle.
+        side = int(picture.width * 0.84)
         inner = canvas.Canvas(side, side, colours.CLEAR)
         if inner.caption(text, INK, largest, shadow=SHADOW):
             picture.paste(inner, (picture.width - side) // 2, (picture.height - side) // 2)

@@ -344,7 +344,7 @@ def _move_button(p, spec):
 
 
 EFFECTS = {"uef02_hpbonus": _heart, "uef02_mpbonus": _orb, "bossdie_bossdie": _explosion,
-           "uibattle_mark": _ring, "uibattle_pad": _ring, "b0312": _firefly, "rain": _rain,
+           "uibattle_mark": _ring, "uibattle_pad": _ring, "u0120": _ring, "b0312": _firefly, "rain": _rain,
            "exit_door": _door, "exit_ladder": _ladder}
 EFFECT_SUFFIXES = [("_spark", _spark), ("_slash", _slash), ("coin_standby_1", _coin), ("coin_standby_2", _coin),
                    ("box_standby_1", _pickup_box), ("box_standby_2", _pickup_box), ("_level1", _stars),
