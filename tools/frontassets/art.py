@@ -212,7 +212,7 @@ def _captioned(picture, text, inset):
     if not text:
         return
     # Captions keep one size on buttons of one height, whatever their length.
-    largest = max(1, min(4, picture.height // 16))
+    largest = max(1, min(4, picture.height // 12))
     if inset:
         # A round button's caption keeps to the middle band of its circle.
         side = int(picture.width * 0.84)
