@@ -68,9 +68,22 @@ void paintGlyphs(const Label& label, const NodeDrawState& state, DrawList& list)
   for (const auto& glyph : label.getGlyphs()) addGlyph(state, picture, glyph.source, glyph.origin, list);
 }
 
+// A picture the renderer cannot load, drawn as its box: the renderer shows the box as missing,
+// with the name.
+void paintMissing(const std::string& file, const Size& size, const NodeDrawState& state, DrawList& list) {
+  if (size.width <= 0 || size.height <= 0) return;
+  DrawCommand drawn = state.command(DrawCommand::Kind::Image, size.width, size.height);
+  drawn.text = file;
+  addOnScreen(list, std::move(drawn));
+}
+
 void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& list) {
   const Texture* texture = sprite.getTexture();
   const Size size = sprite.getContentSize();
+  if (!texture && !sprite.getMissingFile().empty()) {
+    paintMissing(sprite.getMissingFile(), size, state, list);
+    return;
+  }
   if (!texture || size.width <= 0 || size.height <= 0) return;
   DrawCommand drawn = state.command(DrawCommand::Kind::Image, size.width, size.height);
   drawn.text = pictureName(*texture);
@@ -81,10 +94,15 @@ void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& lis
 
 // A bone shows its skin (a sprite child, drawn by the walk). A bone that has no skins at all
 // stands for art we do not have, so its current box is outlined; a bone whose skins are switched
-// off (display -1, or an index past them) shows nothing, as a bare head shows no hat.
+// off (display -1, or an index past them) shows nothing, as a bare head shows no hat; a skin
+// whose picture is missing is drawn as missing over the box.
 void paintBone(const Bone& bone, const NodeDrawState& state, DrawList& list) {
   const Size size = bone.getContentSize();
-  if (bone.getSkinSprite() || bone.getDisplayCount() > 0 || size.width <= 0 || size.height <= 0) return;
+  if (bone.getSkinSprite() || size.width <= 0 || size.height <= 0) return;
+  if (bone.getDisplayCount() > 0) {
+    if (!bone.getDisplayImage().empty()) paintMissing(bone.getDisplayImage(), size, state, list);
+    return;
+  }
   DrawCommand drawn = state.command(DrawCommand::Kind::Outline, size.width, size.height);
   drawn.color.r = static_cast<uint8_t>(BONE_OUTLINE.r * drawn.color.r / 255);
   drawn.color.g = static_cast<uint8_t>(BONE_OUTLINE.g * drawn.color.g / 255);

@@ -21,6 +21,14 @@ Sprite* Sprite::create(const std::string& file, const Rect& rect) {
   return sprite;
 }
 
+Sprite* Sprite::createMissing(const std::string& file) {
+  Sprite* sprite = create();
+  if (!sprite) return nullptr;
+  sprite->missingFile_ = file;
+  sprite->setContentSize(Size(1, 1));
+  return sprite;
+}
+
 bool Sprite::initWithFile(const std::string& file) {
   setAnchorPoint(Vec2(0.5f, 0.5f));
   return setTexture(file);
@@ -30,6 +38,7 @@ bool Sprite::setTexture(const std::string& file) {
   Texture* texture = TextureInfoCache::getInstance().getTexture(file);
   if (!texture) return false;
   texture_ = texture;
+  missingFile_.clear();
   setTextureRect(Rect(Vec2(), texture->getContentSize()));
   return true;
 }

@@ -19,6 +19,10 @@ class Sprite : public Node {
   static Sprite* create(const std::string& file);
   // `rect` is in the picture's pixels, origin top-left as in image files.
   static Sprite* create(const std::string& file, const Rect& rect);
+  // Stands in for a picture that could not be found, so that the drawing shows it as missing
+  // (the renderer draws it in magenta with its name) instead of leaving a hole. No texture; one
+  // point of content size, to be scaled over the box it fills.
+  static Sprite* createMissing(const std::string& file);
 
   // Shows the whole new picture (rect and content size follow it). A missing picture logs and
   // leaves the sprite as it was; returns whether the picture changed.
@@ -28,6 +32,8 @@ class Sprite : public Node {
   const Rect& getTextureRect() const { return textureRect_; }
   // Null for a sprite with no picture.
   Texture* getTexture() const { return texture_.get(); }
+  // The picture a stand-in stands for; empty for every other sprite.
+  const std::string& getMissingFile() const { return missingFile_; }
 
   void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
   const BlendFunc& getBlendFunc() const { return blendFunc_; }
@@ -38,6 +44,7 @@ class Sprite : public Node {
 
  private:
   RefPtr<Texture> texture_;
+  std::string missingFile_;
   Rect textureRect_;
   BlendFunc blendFunc_;
 };

@@ -3,11 +3,13 @@
 namespace engine {
 namespace {
 
-// Replaces a picture of the renderer; an empty or missing file leaves none (the sprite logs).
+// Replaces a picture of the renderer; an empty file leaves none, a missing one (the sprite
+// logs) a stand-in, so the button's place shows what is missing.
 Sprite* replacePicture(Node* renderer, Sprite* old, const std::string& file) {
   if (old) old->removeFromParent();
   if (file.empty()) return nullptr;
   Sprite* picture = Sprite::create(file);
+  if (!picture) picture = Sprite::createMissing(file);
   if (picture) renderer->addChild(picture);
   return picture;
 }
@@ -43,7 +45,7 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
   normal_ = replacePicture(renderer_.get(), normal_.get(), normalFile_);
   pressed_ = replacePicture(renderer_.get(), pressed_.get(), pressedFile_);
   disabled_ = replacePicture(renderer_.get(), disabled_.get(), disabledFile_);
-  if (!hasCustomSize() && normal_) adaptContentSize(normal_->getContentSize());
+  if (!hasCustomSize() && normal_ && normal_->getTexture()) adaptContentSize(normal_->getContentSize());
   layoutRenderer();
 }
 

@@ -18,6 +18,7 @@ void ImageView::loadTexture(const std::string& file) {
   hasRect_ = false;
   if (picture_) picture_->removeFromParent();
   picture_ = file.empty() ? nullptr : Sprite::create(file);
+  if (!picture_ && !file.empty()) picture_ = Sprite::createMissing(file);
   if (picture_) addChild(picture_.get(), -1);
   fitPicture();
 }
@@ -33,8 +34,10 @@ void ImageView::onSizeChanged() { fitPicture(); }
 
 void ImageView::fitPicture() {
   if (!picture_) return;
-  const Size box = hasCustomSize() ? getContentSize() : picture_->getContentSize();
-  if (!hasCustomSize()) adaptContentSize(box);
+  // A missing picture fills the view's own size, which it cannot give.
+  const bool own = !hasCustomSize() && picture_->getTexture();
+  const Size box = own ? picture_->getContentSize() : getContentSize();
+  if (own) adaptContentSize(box);
   if (!hasRect_) {
     stretchOver(picture_.get(), box);
     return;

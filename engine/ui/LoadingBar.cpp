@@ -22,6 +22,7 @@ void LoadingBar::loadTexture(const std::string& file) {
   file_ = file;
   if (picture_) picture_->removeFromParent();
   picture_ = file.empty() ? nullptr : Sprite::create(file);
+  if (!picture_ && !file.empty()) picture_ = Sprite::createMissing(file);
   if (picture_) addChild(picture_.get(), -1);
   fill();
 }
@@ -32,7 +33,15 @@ void LoadingBar::setPercent(float percent) {
 }
 
 void LoadingBar::fill() {
-  if (!picture_ || !picture_->getTexture()) return;
+  if (!picture_) return;
+  if (!picture_->getTexture()) {
+    // A missing picture stands in over the filled part of the bar's own size.
+    const Size size = getContentSize();
+    picture_->setAnchorPoint(Vec2());
+    picture_->setPosition(Vec2());
+    picture_->setScale(size.width * percent_ / 100, size.height);
+    return;
+  }
   const Size whole = picture_->getTexture()->getContentSize();
   if (!hasCustomSize()) adaptContentSize(whole);
   const Size size = getContentSize();

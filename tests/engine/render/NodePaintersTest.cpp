@@ -15,10 +15,13 @@
 #include "engine/scene/TextureInfoCache.h"
 #include "engine/tmx/TMXLayer.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "support/AssetRootScope.h"
 #include "support/HeadlessFixture.h"
+#include "support/LogCapture.h"
 #include "support/PictureFiles.h"
 #include "support/TempDir.h"
 
@@ -222,6 +225,59 @@ TEST_F(NodePaintersTest, BonesShowTheirSkinOrWithoutSkinsTheirBoxOutlinedWithThe
     ASSERT_EQ(list.size(), 1u) << "display " << hidden;
     EXPECT_EQ(list.commands()[0].text, "block");
   }
+  cache.removeAll();
+}
+
+// The renderer draws an image it cannot load as missing, with its name: so a widget or a skin
+// whose picture is missing asks for that picture over its own box instead of drawing nothing.
+TEST_F(NodePaintersTest, MissingPicturesAreDrawnByNameOverTheBoxTheyWouldFill) {
+  testsupport::LogCapture logs;
+  Button* button = Button::create("absent_button.png", "", "");
+  ImageView* image = ImageView::create("absent_image.png");
+  LoadingBar* bar = LoadingBar::create("absent_bar.png");
+  ASSERT_TRUE(button && image && bar);
+  button->setContentSize(Size(80, 40));
+  image->setContentSize(Size(30, 20));
+  bar->setContentSize(Size(100, 10));
+  bar->setPercent(50);
+  struct Case {
+    Node* node;
+    const char* file;
+    Size drawn;
+  };
+  for (const Case& missing : {Case{button, "absent_button.png", Size(80, 40)}, Case{image, "absent_image.png", Size(30, 20)},
+                              Case{bar, "absent_bar.png", Size(50, 10)}}) {
+    SCOPED_TRACE(missing.file);
+    missing.node->setAnchorPoint(Vec2());
+    missing.node->setPosition(100, 100);
+    DrawList list = draw(missing.node);
+    ASSERT_EQ(list.size(), 1u);
+    const DrawCommand& drawn = list.commands()[0];
+    EXPECT_EQ(drawn.kind, DrawCommand::Kind::Image);
+    EXPECT_EQ(drawn.text, missing.file);
+    EXPECT_EQ(corner(drawn, 0, 0), Vec2(100, 100));
+    EXPECT_EQ(corner(drawn, drawn.width, drawn.height), Vec2(100 + missing.drawn.width, 100 + missing.drawn.height));
+    missing.node->removeFromParent();
+    EXPECT_TRUE(logs.contains(missing.file));
+  }
+  EXPECT_EQ(button->getContentSize(), Size(80, 40)) << "a missing picture does not size its button";
+
+  dir_.write("images/w10001.png", testsupport::pngHeader(60, 12));
+  ArmatureDataCache& cache = ArmatureDataCache::getInstance();
+  ASSERT_TRUE(cache.addArmatureFile(std::string(KIVOTRA_TESTDATA_DIR) + "/engine/armature/fighter.ExportJson"));
+  Armature* fighter = Armature::create("fighter");
+  ASSERT_TRUE(fighter);
+  fighter->getBone("0")->addDisplay("absent_skin.png", 0);
+  fighter->getBone("0")->changeDisplayWithIndex(0, true);
+  DrawList list = draw(fighter);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list.commands()[0].text, "block") << "a bone without skins is still only outlined";
+  const DrawCommand& skin = list.commands()[1];
+  EXPECT_EQ(skin.kind, DrawCommand::Kind::Image);
+  EXPECT_EQ(skin.text, "absent_skin.png");
+  const Size box = fighter->getBone("0")->getContentSize();
+  EXPECT_EQ(skin.width, box.width);
+  EXPECT_EQ(skin.height, box.height);
   cache.removeAll();
 }
 
