@@ -160,9 +160,37 @@ def encode(width, height, rgb_rows, quality=90):
             code, length = ac_codes[table][0x00]
             writer.write(code, length)
 
+    def encode_flat(component, value):
+        # A block of one colour has only its DC term: the AC terms all quantise to zero.
+        table = 0 if component == 0 else 1
+        dc = int(round(8 * value / quant[table][0]))
+        diff = dc - previous_dc[component]
+        previous_dc[component] = dc
+        size, bits = _magnitude(diff)
+        code, length = dc_codes[table][size]
+        writer.write(code, length)
+        if size:
+            writer.write(bits, size)
+        code, length = ac_codes[table][0x00]
+        writer.write(code, length)
+
+    transformed = {}
     for by in range(0, height, 8):
         block_rows = [rgb_rows[min(by + r, height - 1)] for r in range(8)]
         for bx in range(0, width, 8):
+            if bx + 8 <= width:
+                slices = [row[bx * 3:bx * 3 + 24] for row in block_rows]
+                first_row = slices[0]
+                if first_row == first_row[:3] * 8 and all(line == first_row for line in slices):
+                    for component, value in enumerate(ycc(tuple(first_row[:3]))):
+                        encode_flat(component, value)
+                    continue
+                key = b"".join(slices)
+                found = transformed.get(key)
+                if found is not None:
+                    for component in range(3):
+                        encode_block(component, found[component])
+                    continue
             pixels = []
             for row in block_rows:
                 for c in range(8):
@@ -174,8 +202,11 @@ def encode(width, height, rgb_rows, quality=90):
                     encode_block(component, [8 * value] + [0.0] * 63)
                 continue
             converted = [ycc(p) for p in pixels]
+            coefficients = [_fdct([c[component] for c in converted]) for component in range(3)]
+            if bx + 8 <= width:
+                transformed[key] = coefficients
             for component in range(3):
-                encode_block(component, _fdct([c[component] for c in converted]))
+                encode_block(component, coefficients[component])
     writer.flush()
 
     out = bytearray(b"\xFF\xD8")

@@ -21,17 +21,26 @@ def _rows(data, stride, height):
 
 def _palette_parts(canvas):
     """(PLTE, tRNS, indices) or None when the picture has more than 256 colours. Entries are in
-    order of first appearance, so the same picture always gives the same file."""
-    pixels = memoryview(canvas.pixels).cast("I")
-    order = list(dict.fromkeys(pixels))
-    if len(order) > 256:
-        return None
-    index_of = {colour: index for index, colour in enumerate(order)}
-    indices = bytes(map(index_of.__getitem__, pixels))
-    entries = [colour.to_bytes(4, sys.byteorder) for colour in order]
+    order of first appearance, so the same picture always gives the same file. Rows repeat a lot
+    (skies, panels), so each distinct row is mapped once."""
+    stride = canvas.width * 4
+    index_of, rows, done = {}, [], {}
+    for top in range(0, len(canvas.pixels), stride):
+        row = bytes(canvas.pixels[top:top + stride])
+        mapped = done.get(row)
+        if mapped is None:
+            colours = memoryview(row).cast("I")
+            for colour in dict.fromkeys(colours):
+                if colour not in index_of:
+                    index_of[colour] = len(index_of)
+            if len(index_of) > 256:
+                return None
+            mapped = done[row] = bytes(map(index_of.__getitem__, colours))
+        rows.append(mapped)
+    entries = [colour.to_bytes(4, sys.byteorder) for colour in index_of]
     palette = b"".join(entry[:3] for entry in entries)
     alphas = bytes(entry[3] for entry in entries).rstrip(b"\xff")
-    return palette, alphas, indices
+    return palette, alphas, b"".join(rows)
 
 
 def encode(canvas):
