@@ -15,6 +15,8 @@ WOOD = (140, 90, 45, 255)
 HERO_COLOURS = {"h00": (200, 60, 50), "h01": (60, 90, 200)}
 # Weapon and hat skins by tier (every nine skins), so a better piece shows a brighter metal.
 TIER_COLOURS = [(150, 150, 160), (190, 200, 220), (240, 200, 80), (140, 220, 255)]
+# A body at least this tall belongs to a boss, which wears a crown over its monster's build.
+BOSS_HEIGHT = 100
 # Treasure chests by kind letter: diamond, gold, silver, wood.
 CHEST_COLOURS = {"d": (90, 170, 230), "g": (220, 170, 40), "s": (180, 185, 200), "w": (150, 95, 50)}
 # Banners' words by picture.
@@ -35,7 +37,7 @@ def draw(spec):
         hero(picture, HERO_COLOURS.get(match.group(1), spec.colour), match.group(1) == "h01")
         return picture
     if base.endswith("_body"):
-        monster(picture, spec.colour, _number(base))
+        monster(picture, spec.colour, _number(base), "boss" in base or h >= BOSS_HEIGHT)
         return picture
     match = re.match(r"^w(1[01]|20)(\d{3})(_1)?$", base)
     if match:
@@ -101,7 +103,7 @@ def hero(p, colour, robed):
     p.fill_rect(int(w * 0.60), int(h * 0.16), max(2, w // 12), max(2, h // 20), EYE)
 
 
-def monster(p, colour, number):
+def monster(p, colour, number, boss=False):
     """A monster facing right; its build follows its number, so neighbours look different."""
     w, h = p.width, p.height
     body = colours.opaque(colour)
@@ -123,6 +125,9 @@ def monster(p, colour, number):
     eye = max(3, w // 8)
     p.fill_ellipse(int(w * 0.72), int(h * 0.3), eye, eye, colours.WHITE)
     p.fill_rect(int(w * 0.72) + eye // 2, int(h * 0.3) + eye // 3, max(1, eye // 2), max(1, eye // 2), EYE)
+    if boss:
+        p.fill_polygon([(w * 0.56, h * 0.16), (w * 0.56, h * 0.02), (w * 0.66, h * 0.09), (w * 0.75, 0),
+                        (w * 0.84, h * 0.09), (w * 0.94, h * 0.02), (w * 0.94, h * 0.16)], colours.GOLD)
 
 
 def _sword(p, tier):
