@@ -314,6 +314,7 @@ def _ring(p, spec):
 
 def _firefly(p, spec):
     glow(p, (250, 240, 150))
+    p.fill_ellipse(p.width // 3, p.height // 3, p.width // 3, p.height // 3, (255, 250, 180, 255))
 
 
 def _rain(p, spec):
