@@ -284,15 +284,15 @@ EFFECT_BOX = (-32, -32, 64, 64)
 PICKUP_BLOCK_BOX = (-16, -16, 32, 32)
 
 
-def effect_set(name, actions, extra_bones=()):
+def effect_set(name, actions, extra_bones=(), frames=EFFECT_FRAMES):
     """One bone per animation, each shown only in its own animation, pulsing; extra bones carry
     no picture."""
     names_only = [action for action, _ in actions]
     bones = [bone(action, EFFECT_BOX, ["%s_%s.png" % (name, action)]) for action in names_only]
     bones += [bone(bone_name, box) for bone_name, box in extra_bones]
     small = tuple(v // 2 for v in EFFECT_BOX)
-    animations = [animation(action, EFFECT_FRAMES, loop, 0, boxes=_only(
-        {action: [(0,) + small, (EFFECT_FRAMES // 2,) + EFFECT_BOX]}, names_only))
+    animations = [animation(action, frames, loop, 0, boxes=_only(
+        {action: [(0,) + small, (frames // 2,) + EFFECT_BOX]}, names_only))
         for action, loop in actions]
     return export(armature(name, bones, animations))
 
@@ -426,6 +426,10 @@ def _add_combat():
     ARMATURE_FILES.update(combat.armature_files())
     REQUIRED.update(combat.required())
     MUST_COMPLETE.update(combat.must_complete())
+    from . import status
+    ARMATURE_FILES.update(status.armature_files())
+    REQUIRED.update(status.required())
+    MUST_COMPLETE.update(status.must_complete())
 
 
 _add_combat()
