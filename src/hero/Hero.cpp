@@ -451,6 +451,8 @@ void Hero::update(float dt) {
   }
   updateHeroGod();
   automaticRecoveryMp(dt);
+  updateHeroDebuff();
+  updateHeroAddPoint();
 }
 
 void Hero::updateHeroGod() {

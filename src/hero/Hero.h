@@ -254,7 +254,8 @@ class Hero : public engine::Node, public LeadHeroControls {
   void heroResumeNormal();
 
   bool getIsStun() const { return isStun; }
-  void setIsStun(bool stun) { isStun = stun; }
+  // A stun set here lasts as long as one a status effect starts (STUN_MS).
+  void setIsStun(bool stun);
   bool getIsFreeze() const { return isFreeze; }
   void setIsFreeze(bool freeze) { isFreeze = freeze; }
   bool getIsStrikeReady() const { return isStrikeReady; }
@@ -410,4 +411,101 @@ class Hero : public engine::Node, public LeadHeroControls {
   int hero2ndState = hsMove;
   float strike2StartY = 0;  // px
   float impact2StartY = 0;  // px
+
+  // ---- damage taken, skill hits, pick-up flashes, status effects and auras (HeroDamage.cpp)
+ public:
+  // The partner's fight search by kind, px: a hit wakes its fight when an opponent is this near.
+  static constexpr std::array<engine::Vec2, 2> PARTNER_FIGHT_RANGE = {engine::Vec2(400, 200),
+                                                                      engine::Vec2(700, 200)};
+  static constexpr float HIT_PUSH_SPEED = 1800;    // px/s, one knock-back step
+  static constexpr float BLAST_PUSH_SPEED = 720;   // px/s, added by a launching hit
+  static constexpr int32_t ADD_POINT_MS = 200;     // a pick-up flash
+  static constexpr int ADD_POINT_STEP = 8;         // per frame
+  static constexpr int32_t STUN_MS = 5000;
+  static constexpr int32_t BURN_MS = 10000;
+  static constexpr int32_t BURN_FLAME_MS = 499;
+  static constexpr int32_t BURN_DAMAGE_MS = 999;
+  static constexpr int BURN_DAMAGE_PERCENT = 5;
+  static constexpr int32_t FREEZE_MS = 15000;
+  static constexpr int32_t FREEZE_MARK_MS = 999;
+  static constexpr int PULSE_STEP = 3;             // per frame, between PULSE_LOW and 255
+  static constexpr int PULSE_LOW = 150;
+  // The hero's aura children: 2000 + the aura type.
+  static constexpr int BUFF_TAG_BASE = 2000;
+  static constexpr int DEBUFF_Z = 1;
+  // The clear rating's limits of damage taken over maximum HP.
+  static constexpr float RATING_3_BELOW = 1.5f;
+  static constexpr float RATING_2_BELOW = 5.0f;
+
+  // An opponent's plain or launching hit; hitKind is not used, attackerDirection is the
+  // attacker's facing. Ignored while invincible and in the immune states of the kind.
+  void updateHitState(int hitKind, int damage, int attackerDirection);
+  void updateBlastState(int hitKind, int damage, int attackerDirection);
+  void hero1stUpdateHitState(int hitKind, int damage, int attackerDirection);
+  void hero2ndUpdateHitState(int hitKind, int damage, int attackerDirection);
+  void hero1stUpdateBlastState(int hitKind, int damage, int attackerDirection);
+  void hero2ndUpdateBlastState(int hitKind, int damage, int attackerDirection);
+  // One knock-back step away from the side the hero faces.
+  void hitOffset(float frameTime);
+  // The HP the stage cost the controlled kind (Global::stageHpLost), at most the HP left.
+  void updateHeroLossHp(int damage);
+  int getDamageTaken() const { return damageTaken; }
+  // 3 below 1.5 × maximum HP of damage taken, 2 below 5 ×, else 1.
+  int getStartLevel() const;
+  // The sword hero's screen-wide skill: every live monster hit once with the sword hero's
+  // values, critical rolls included; never the boss.
+  void hitAllEnemyLogic();
+
+  // Pick-up flashes: 0 red after HP, 1 blue after MP; none while a status effect runs.
+  void initHeroAddPoint(int type);
+  void updateHeroAddPoint();
+  void updateRedPointColor(int32_t now);
+  void updateBluePointColor(int32_t now);
+  // Status effects (DebuffType); nothing in the battle starts one yet.
+  void initHeroDebuff(int type);
+  void updateHeroDebuff();
+  void createHeroDebuff(int type);
+  void updateBrunColor(int32_t now);
+  void updateFreezeColor(int32_t now);
+  bool getIsBurn() const { return isBurn; }
+  int getDebuffType() const { return debuffType; }
+  bool getIsRedPoint() const { return isRedPoint; }
+  bool getIsBluePoint() const { return isBluePoint; }
+  int getAddPointType() const { return addPointType; }
+  engine::Color3B getTint() const;
+  // An aura (BuffType) as the child 2000 + type, replacing the one of that type that runs:
+  // types 0 and 1 in front of the hero, 2 behind; another type adds nothing.
+  void createHeroBuff(int type);
+
+ private:
+  // The twins' one body: the kind's reaction class of the current state decides.
+  void takeHit(bool blast, int damage, int attackerDirection);
+  // A live monster, or the boss, within the partner's fight search of its kind.
+  bool opponentInFightRange() const;
+  bool bossInFightRange(float rangeX, float rangeY) const;
+  void applyTint();
+  void setTint(int red, int green, int blue);
+  // One pulse step of two tint channels between PULSE_LOW and 255.
+  void pulse(int& first, int& second);
+  // One step of a pick-up flash: the two channels toward white, or its end after its time.
+  void stepPointFlash(bool& running, int32_t startTime, int& first, int& second, int32_t now);
+
+  int damageTaken = 0;
+  bool isBurn = false;
+  bool isRedPoint = false;
+  bool isBluePoint = false;
+  bool isTintRising = false;
+  int tintRed = 255;
+  int tintGreen = 255;
+  int tintBlue = 255;
+  int debuffType = -1;
+  int32_t stunStartTime = 0;  // getCurrentTime() ms, as every time below
+  int32_t burnStartTime = 0;
+  int32_t freezeStartTime = 0;
+  int32_t burnEffectTime = 0;
+  int32_t freezeEffectTime = 0;
+  int32_t burnDamageTime = 0;
+  int addPointType = -1;
+  int32_t redPointStartTime = 0;
+  int32_t bluePointStartTime = 0;
 };

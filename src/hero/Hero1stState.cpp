@@ -163,6 +163,7 @@ void Hero::hero1stAnimationEvent(const std::string& name) {
     groundOrFall();
     createMapBullet(12, getPosition());
   } else if (is(hsCompact6)) {
+    createHeroBuff(0);
     groundOrFall();
   }
 }

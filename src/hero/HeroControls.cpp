@@ -268,6 +268,8 @@ void Hero::automaticRecoveryMp(float /*frameTime*/) {
 }
 
 void Hero::heroBunshin() {
+  createHeroBuff(1);
+  createHeroBuff(2);
   if (heroID == 0) {
     showBoneDisplay("0", 0);
     for (const char* bone : {"1", "2", "3"}) showBoneDisplay(bone, 25);

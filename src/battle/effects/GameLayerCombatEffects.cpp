@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "front/common/SpawnTiming.h"
+#include "hero/AtSlow.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ void GameLayer::appendSpeedLineEffect04(int variant, int rotationMode, int facin
 
 void GameLayer::appendJumpEffect(const engine::Vec2& position) {
   addCombatEffect(CIRCLE_ID, 0, screenPosition(position), JUMP_DUST_TAG);
+}
+
+void GameLayer::createAtSlow() {
+  if (AtSlow* slow = AtSlow::createAtSlow()) addChild(slow);
 }
 
 void GameLayer::appendImpactHitEffectInit() {

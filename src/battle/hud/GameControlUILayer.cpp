@@ -525,6 +525,7 @@ void GameControlUILayer::henshinBtnCallback() {
     flash->runAction(engine::Sequence::create(engine::FadeOut::create(HENSHIN_FLASH_SECONDS),
                                               engine::CallFunc::create(this, [this] { removeHeroBunshinColorEffect(); })));
   }
+  if (GameScene* battle = Global::getInstance()->gameScene) battle->appendHeroBunshinLayer();
   if (LeadHeroControls* hero = LeadHeroControls::find()) hero->heroBunshin();
 }
 

@@ -147,6 +147,16 @@ void GameLayer::createHeroes() {
   hooks.setPaused = [lead](bool paused) {
     if (Hero* hero = lead.get()) paused ? hero->setPause() : hero->setResume();
   };
+  hooks.addPointTint = [lead](int kind) {
+    if (Hero* hero = lead.get()) hero->initHeroAddPoint(kind);
+  };
+  hooks.hitAllEnemies = [lead] {
+    if (Hero* hero = lead.get()) hero->hitAllEnemyLogic();
+  };
+  hooks.startLevel = [lead] {
+    const Hero* hero = lead.get();
+    return hero != nullptr ? hero->getStartLevel() : 1;
+  };
   setLeadHeroHooks(std::move(hooks));
 }
 

@@ -304,6 +304,9 @@ class GameLayer : public engine::Layer {
   void appendHitEffect(bool big, const engine::Rect& area, const engine::Vec2& position);
   void appendSpeedLineEffect04(int variant, int rotationMode, int facing);
   void appendJumpEffect(const engine::Vec2& position);
+  // The hit-stop of a critical hit: an AtSlow on the battle world, which stills the lead hero and
+  // the live monsters until its animation ends.
+  void createAtSlow();
   // The sword hero's screen-wide skill: arms the sparks and darkens the screen for 0.4 s.
   void appendImpactHitEffectInit();
   // Per frame while the sword hero is controlled: the next spark when it is due.

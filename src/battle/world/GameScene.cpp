@@ -18,6 +18,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Log.h"
+#include "hero/HeroBunshinBackgroundLayer.h"
+#include "hero/HeroBunshinForegroundLayer.h"
 
 engine::Scene* GameScene::createScene() { return GameScene::create(); }
 
@@ -136,6 +138,13 @@ void GameScene::resetScreenShake() {
   if (!isShaking) return;
   isShaking = false;
   setPosition(0, 0);
+}
+
+void GameScene::appendHeroBunshinLayer() {
+  removeChildByTag(HERO_BUNSHIN_BG_TAG);
+  removeChildByTag(HERO_BUNSHIN_FG_TAG);
+  if (auto* backdrop = HeroBunshinBackgroundLayer::create()) addChild(backdrop, HERO_BUNSHIN_BG_Z, HERO_BUNSHIN_BG_TAG);
+  if (auto* front = HeroBunshinForegroundLayer::create()) addChild(front, HERO_BUNSHIN_FG_Z, HERO_BUNSHIN_FG_TAG);
 }
 
 void GameScene::removeHeroBunshinLayer() {

@@ -66,6 +66,11 @@ class GameScene : public engine::Scene {
   // Ends the shake with the scene at the origin; the shake's own last step.
   void resetScreenShake();
   bool getIsShaking() const { return isShaking; }
+  // The start of the lead hero's transformation: its backdrop (z 1) and foreground (z 3) layers,
+  // in place of any still fading out from the last one.
+  static constexpr int HERO_BUNSHIN_BG_Z = 1;
+  static constexpr int HERO_BUNSHIN_FG_Z = 3;
+  void appendHeroBunshinLayer();
   // The end of the lead hero's transformation: each transformation layer present is made fully
   // opaque, fades out in 0.2 s and is then removed.
   void removeHeroBunshinLayer();
