@@ -41,6 +41,8 @@ void EnemySubsystem::install() {
     if (GameLayer* layer = world()) layer->appendUIEffect2nd(type, sub, gold, position);
   };
   addBossLinks(links);
+  links.heroes[0] = heroTarget([] { return Global::getInstance()->leadHero; });
+  links.heroes[1] = heroTarget([] { return Global::getInstance()->partnerHero; });
   Enemy::setLinks(std::move(links));
 
   GameLayer::setBulletFactory(
@@ -75,6 +77,9 @@ BulletLinks EnemySubsystem::bulletLinks() {
   links.createBullet = [](int owner, int kind, int variant, const engine::Vec2& position, float rotation) {
     if (GameLayer* layer = world()) layer->createBullet(owner, kind, variant, position, rotation);
   };
+  links.createAtSlow = [] {
+    if (GameLayer* layer = world()) layer->createAtSlow();
+  };
   links.appendHitEffect = [](bool big, const engine::Rect& area, const engine::Vec2& position) {
     if (GameLayer* layer = world()) layer->appendHitEffect(big, area, position);
   };
@@ -88,6 +93,22 @@ BulletLinks EnemySubsystem::bulletLinks() {
   };
   links.playEffect = [](const std::string& sound) { Global::getInstance()->playEffect(sound); };
   return links;
+}
+
+EnemyLinks::HeroTarget EnemySubsystem::heroTarget(Hero* (*hero)()) {
+  EnemyLinks::HeroTarget target;
+  target.body = [hero]() -> std::optional<engine::Rect> {
+    const Hero* struck = hero();
+    if (struck == nullptr) return std::nullopt;
+    return struck->getBlockCollision(struck->getPosition());
+  };
+  target.updateHitState = [hero](int atkType, int damage, int direction) {
+    if (Hero* struck = hero()) struck->updateHitState(atkType, damage, direction);
+  };
+  target.updateBlastState = [hero](int atkType, int damage, int direction) {
+    if (Hero* struck = hero()) struck->updateBlastState(atkType, damage, direction);
+  };
+  return target;
 }
 
 std::optional<engine::Vec2> EnemySubsystem::leadHeroPosition() {

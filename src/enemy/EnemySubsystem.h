@@ -1,15 +1,17 @@
 #pragma once
 // Puts the monsters, the combat effects and the hero attack objects into the battle: the battle
 // world's monster, effect and attack-object factories, the monsters' AI, their links to the battle
-// world's numbers, combo and pick-ups and to the lead hero they hunt, and the attack objects'
-// links to the room's monsters, lead hero and effects. Run once at start-up, before the first
-// room is built.
+// world's numbers, combo and pick-ups, to the lead hero they hunt and to both heroes they strike,
+// and the attack objects' links to the room's monsters, lead hero, effects and hit-stop. Run once
+// at start-up, before the first room is built.
 
 #include <optional>
 
 #include "engine/base/Vec2.h"
 #include "enemy/Bullet.h"
 #include "enemy/EnemyLinks.h"
+
+class Hero;
 
 class EnemySubsystem {
  public:
@@ -25,4 +27,6 @@ class EnemySubsystem {
   // objects' boss target (Global::boss while it lives).
   static void addBossLinks(EnemyLinks& links);
   static void addBossTarget(BulletLinks& links);
+  // The strikes' link to the hero the function finds (Global::leadHero or partnerHero).
+  static EnemyLinks::HeroTarget heroTarget(Hero* (*hero)());
 };

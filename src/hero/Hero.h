@@ -414,9 +414,6 @@ class Hero : public engine::Node, public LeadHeroControls {
 
   // ---- damage taken, skill hits, pick-up flashes, status effects and auras (HeroDamage.cpp)
  public:
-  // The partner's fight search by kind, px: a hit wakes its fight when an opponent is this near.
-  static constexpr std::array<engine::Vec2, 2> PARTNER_FIGHT_RANGE = {engine::Vec2(400, 200),
-                                                                      engine::Vec2(700, 200)};
   static constexpr float HIT_PUSH_SPEED = 1800;    // px/s, one knock-back step
   static constexpr float BLAST_PUSH_SPEED = 720;   // px/s, added by a launching hit
   static constexpr int32_t ADD_POINT_MS = 200;     // a pick-up flash
@@ -456,7 +453,8 @@ class Hero : public engine::Node, public LeadHeroControls {
   // values, critical rolls included; never the boss.
   void hitAllEnemyLogic();
 
-  // Pick-up flashes: 0 red after HP, 1 blue after MP; none while a status effect runs.
+  // Pick-up flashes, red after HP and blue after MP; none while a status effect runs.
+  enum AddPointType { ADD_POINT_RED = 0, ADD_POINT_BLUE = 1 };
   void initHeroAddPoint(int type);
   void updateHeroAddPoint();
   void updateRedPointColor(int32_t now);
@@ -480,9 +478,8 @@ class Hero : public engine::Node, public LeadHeroControls {
  private:
   // The twins' one body: the kind's reaction class of the current state decides.
   void takeHit(bool blast, int damage, int attackerDirection);
-  // A live monster, or the boss, within the partner's fight search of its kind.
-  bool opponentInFightRange() const;
-  bool bossInFightRange(float rangeX, float rangeY) const;
+  // A hit wakes the partner's fight when a target lies within its fight search (isCheckEnemy).
+  bool opponentInFightRange();
   void applyTint();
   void setTint(int red, int green, int blue);
   // One pulse step of two tint channels between PULSE_LOW and 255.

@@ -12,7 +12,6 @@
 #include "data/SharedHelpers.h"
 #include "enemy/Enemy.h"
 #include "engine/platform/Log.h"
-#include "front/common/GameMap.h"
 #include "front/common/SpawnTiming.h"
 #include "hero/Buff.h"
 #include "hero/Debuff.h"
@@ -132,30 +131,10 @@ void Hero::updateHeroLossHp(int damage) {
   global->stageHpLost += std::clamp(damage, 0, std::max(statistics->getCurrentHp(), 0));
 }
 
-bool Hero::opponentInFightRange() const {
+bool Hero::opponentInFightRange() {
   if (heroID != 0 && heroID != 1) return false;
-  const engine::Vec2 range = PARTNER_FIGHT_RANGE[static_cast<size_t>(heroID)];
-  const GameLayer* world = Global::getInstance()->gameLayer;
-  if (world == nullptr) return false;
-  const engine::Vec2 self = getPosition();
-  for (const BattleOpponent* monster : world->getEnemies()) {
-    if (monster->getDead()) continue;
-    const engine::Vec2 there = monster->getPosition();
-    if (there.y >= self.y && std::abs(there.x - self.x) <= range.x && std::abs(there.y - self.y) <= range.y) {
-      return true;
-    }
-  }
-  return bossInFightRange(range.x, range.y);
-}
-
-bool Hero::bossInFightRange(float rangeX, float rangeY) const {
-  const GameLayer* world = Global::getInstance()->gameLayer;
-  const GameMap* map = world != nullptr ? world->getGameMap() : nullptr;
-  const auto* boss = map != nullptr ? dynamic_cast<const BattleOpponent*>(map->getChildByTag(GameLayer::BOSS_TAG)) : nullptr;
-  if (boss == nullptr || boss->getDead()) return false;
-  const engine::Vec2 there = boss->getPosition();
-  const engine::Vec2 self = getPosition();
-  return there.y >= self.y && std::abs(there.x - self.x) <= rangeX && std::abs(there.y - self.y) <= rangeY;
+  const AiRange& range = AI_FIGHT_RANGE[static_cast<size_t>(heroID)];
+  return isCheckEnemy(range.x, range.y);
 }
 
 int Hero::getStartLevel() const {
@@ -231,12 +210,12 @@ void Hero::pulse(int& first, int& second) {
 
 void Hero::initHeroAddPoint(int type) {
   if (isStun || isBurn || isFreeze) return;
-  if (type != 0 && type != 1) return;
+  if (type != ADD_POINT_RED && type != ADD_POINT_BLUE) return;
   setTint(255, 255, 255);
   addPointType = type;
   const int32_t now = getCurrentTime();
   isTintRising = true;
-  if (type == 0) {
+  if (type == ADD_POINT_RED) {
     isRedPoint = true;
     redPointStartTime = now;
     setTint(255, 150, 150);

@@ -28,6 +28,8 @@ class StatusNodes : public HeroFixture {
     for (const char* file : {"bufflist.ExportJson", "debuff.ExportJson", "at_slow.ExportJson"}) {
       ASSERT_TRUE(cache.addArmatureFile(file)) << file;
     }
+    // The state tests' entry into state 34 sets it for the run.
+    Global::getInstance()->heroProperty1->setSkillAtkAdd(false);
   }
   static Buff* aura(const Hero* hero, int type) {
     return dynamic_cast<Buff*>(hero->getChildByTag(Hero::BUFF_TAG_BASE + type));

@@ -22,6 +22,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Panel.h"
 #include "front/town/HomeCityScene.h"
+#include "hero/Hero.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ void GameFail::revive() {
                    : global->currentHeroIndex == 1 ? global->heroProperty2
                                                    : nullptr;
   if (hero != nullptr) hero->addHp(REVIVE_HP);
+  if (Hero* lead = global->leadHero) lead->updateState(hsStand);
   removeAllChildren();
   removeFromParent();
 }

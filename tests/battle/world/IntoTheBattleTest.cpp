@@ -63,7 +63,7 @@ TEST_F(IntoTheBattle, StartOfTheFirstStageOpensItsFirstRoom) {
 }
 
 TEST_F(IntoTheBattle, AttacksClearTheFirstRoomOfTheFirstStage) {
-  ASSERT_NO_FATAL_FAILURE(play("clear_first_room.txt", 2150));
+  ASSERT_NO_FATAL_FAILURE(play("clear_first_room.txt", 3450));
 
   EXPECT_EQ(host.states().at("fight"), PROCESS_STATE_FIGHT);
   EXPECT_TRUE(logs_.contains("敌人死光了"));
