@@ -3,7 +3,8 @@
 // the boss) with its critical hit-stop, which stills the lead and the monsters but not the
 // partner or the boss, a hit wakes the partner's fight, the transformation button builds the
 // transformation's layers and auras, and the defeat screen's revive stands the lead up again.
-// Stage 1-1's start room spawns four monsters of ids 1 and 3 at level 1.
+// Stage 1-1's start room spawns four monsters of ids 1 and 3 at level 1; its room 2 holds the
+// real boss, whose strikes reach the lead through the same links.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,11 @@
 #include "data/Property.h"
 #include "data/SharedHelpers.h"
 #include "data/TownDataStartup.h"
+#include "enemy/Boss.h"
+#include "enemy/Bullet.h"
 #include "enemy/Enemy.h"
 #include "enemy/EnemySubsystem.h"
+#include "enemy/OpponentStrike.h"
 #include "engine/ui/Widget.h"
 #include "front/common/GameMap.h"
 #include "hero/AtSlow.h"
@@ -41,11 +45,15 @@ class RoomHeroFight : public battletest::BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     ASSERT_TRUE(TownDataStartup::run());
+    Global::getInstance()->boss = nullptr;
   }
   void TearDown() override {
     BattleFixture::TearDown();
+    GameLayer::setBossLinks({});
     GameLayer::setEffectFactory(nullptr);
+    GameLayer::setBulletFactory(nullptr);
     Enemy::setLinks({});
+    Bullet::setLinks({});
   }
   // The start room in its fight, the lead of that kind.
   void fight(int leadKind) {
@@ -143,6 +151,37 @@ TEST_F(RoomHeroFight, ScreenWideHitUsesTheSwordValuesOnEveryMonsterButNeverTheBo
   for (Enemy* enemy : all) {
     EXPECT_TRUE(enemy->getDead() || !enemy->getPause());
   }
+}
+
+TEST_F(RoomHeroFight, BossStrikesTheLeadButTheScreenWideHitAndTheHitStopLeaveItAlone) {
+  Global::getInstance()->currentHeroIndex = 0;
+  Global::getInstance()->partnerHeroIndex = 1;
+  chooseStage(1, 1, 1);
+  ASSERT_NE(enterRoom(2), nullptr);  // the boss room
+  ASSERT_GE(stepUntilState(PROCESS_STATE_FIGHT), 0);
+  auto* boss = dynamic_cast<Boss*>(world()->getGameMap()->getChildByTag(GameLayer::BOSS_TAG));
+  ASSERT_NE(boss, nullptr);
+  ASSERT_NE(lead(), nullptr);
+
+  // The boss's strike goes through the same links as a monster's.
+  Property* statistics = Global::getInstance()->heroProperty1;
+  const int hp = statistics->getCurrentHp();
+  lead()->updateState(hsStand);
+  scriptRoll(0);   // the boss's hit roll lands
+  scriptRoll(99);  // the lead's super armour fails
+  OpponentStrike::strikeHero(0, "attack_rect", lead()->getBlockCollision(lead()->getPosition()),
+                             OpponentStrike::of(*boss->getBossProperty(), 1.0f, 1));
+  EXPECT_LT(statistics->getCurrentHp(), hp);
+  EXPECT_EQ(lead()->getState(), hsHit);
+
+  const int bossHp = boss->getBossProperty()->getCurrentHp();
+  scriptRoll(0);
+  lead()->hitAllEnemyLogic();
+  EXPECT_EQ(boss->getBossProperty()->getCurrentHp(), bossHp);
+  world()->createAtSlow();
+  EXPECT_TRUE(lead()->getIsPause());
+  EXPECT_FALSE(boss->getPause());
+  EXPECT_FALSE(partner()->getIsPause());
 }
 
 TEST_F(RoomHeroFight, OverlappingHitStopsHoldTheFightUntilTheLastEnds) {
