@@ -10,6 +10,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/touch/TouchListener.h"
 #include "engine/ui/AtlasLabelWidget.h"
 #include "engine/ui/Text.h"
 #include "front/common/CommonUseAction.h"
@@ -58,8 +61,22 @@ BattleReady::~BattleReady() { LiveInstance<BattleReady>::forget(this); }
 
 bool BattleReady::init() {
   if (!Layer::init()) return false;
+  // The screen and the raised stage panel cover the whole map: from the first fade on, a touch
+  // that misses the screen's own buttons and the panel's hero swap reaches nothing beneath (the
+  // top panel's draws, the map's flags).
+  engine::TouchListener* cover = engine::TouchListener::create();
+  cover->setSwallowTouches(true);
+  cover->onTouchBegan = [](engine::Touch* touch) { return !onHeroSwap(touch->getLocation()); };
+  engine::Director::getInstance().getTouchDispatcher().addListenerWithSceneGraphPriority(cover, this);
   setView();
   return true;
+}
+
+bool BattleReady::onHeroSwap(const engine::Vec2& point) {
+  SelectLevels* panel = SelectLevels::shareSelectLevels();
+  engine::Node* root = panel != nullptr ? panel->getRoot() : nullptr;
+  auto* swap = root != nullptr ? dynamic_cast<engine::Widget*>(root->getChildByTag(SelectLevels::TAG_HERO_SWAP)) : nullptr;
+  return swap != nullptr && swap->isTouchEnabled() && swap->hitTest(point);
 }
 
 engine::LayerColor* BattleReady::blackLayer() {

@@ -74,6 +74,8 @@ class BattleReady : public engine::Layer {
   // The host's first black layer, on which start and cancel fade; null when absent.
   static engine::LayerColor* blackLayer();
   void setStagePanelRaised(bool raised);
+  // Whether a touch at that world point lands on the raised stage panel's hero-swap button.
+  static bool onHeroSwap(const engine::Vec2& point);
   void pressAnimation(engine::Widget* button, bool cancelled);
   void showCount(int slot, int count);
 

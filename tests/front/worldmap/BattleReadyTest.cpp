@@ -13,6 +13,7 @@
 #include "front/WorldMapFixture.h"
 #include "front/common/GameUI.h"
 #include "front/worldmap/BattleReady.h"
+#include "front/worldmap/GameShop.h"
 #include "front/worldmap/SelectLevels.h"
 
 namespace fronttest {
@@ -253,6 +254,26 @@ TEST_F(BattleReadyTest, MissingLayoutGoesBackToTheStagePanel) {
   EXPECT_TRUE(panelChild(SelectLevels::TAG_NEXT)->isVisible());
   EXPECT_TRUE(panelChild(SelectLevels::TAG_NEXT)->isTouchEnabled());
   EXPECT_TRUE(map_->getChildByTag(WorldMapScene::CANCEL_TAG)->isVisible());
+}
+
+// The soak run reached the top panel's draw button through the screen and opened the draws over it.
+TEST_F(BattleReadyTest, TapsBesideItsButtonsDoNotReachTheMapsTopPanel) {
+  map_ = enterPlain();
+  tapFlag(map_, 1);
+  engine::Widget* draws = engine::Widget::findByName(GameShop::shareGameShop()->getRoot(), "Button_0");
+  ASSERT_NE(draws, nullptr);
+  tapWidget(panelChild(SelectLevels::TAG_NEXT));
+  for (const float wait : {0.2f, 1.3f}) {  // during the fade to black, and once the screen is shown
+    SCOPED_TRACE(wait);
+    stepSeconds(wait);
+    tapAndSettle(draws);
+    EXPECT_FALSE(map_->getHost()->isWindowOpen(MENU_TAG_LOTTERY_AWARD));
+  }
+  ASSERT_NE(BattleReady::shareBattleReady(), nullptr);
+  tapWidget(screenWidget("Button_2"));
+  stepSeconds(2.1);
+  tapAndSettle(draws);
+  EXPECT_TRUE(map_->getHost()->isWindowOpen(MENU_TAG_LOTTERY_AWARD));
 }
 
 TEST_F(BattleReadyTest, RaisedPanelSwapsTheHeroes) {
