@@ -98,13 +98,16 @@ void LotteryAward::setButtonState(int tab) {
   for (const char* mark : TAB_1_MARKS) MenuWidgets::setShown(MenuWidgets::find(tree, mark), !first);
 }
 
-bool LotteryAward::pay(int balance, int price, int windowTag) const {
+bool LotteryAward::pay(int balance, int price) const {
   if (balance < price) return false;
   const GameUI* host = GameUI::shareGameUI();
-  // A draw whose window is still open would charge for results nobody sees.
-  if (host != nullptr && host->isWindowOpen(windowTag)) {
-    engine::logWarning("LotteryAward: window %d is still open; the draw is not charged", windowTag);
-    return false;
+  // A draw while either result window is still open would charge for results nobody sees, and
+  // its window would take the tag of the pop-ups that the ten-draw's rare results need.
+  for (const int windowTag : {MENU_TAG_LOTTERY_TEN, MENU_TAG_LOTTERY_ONE}) {
+    if (host != nullptr && host->isWindowOpen(windowTag)) {
+      engine::logWarning("LotteryAward: window %d is still open; the draw is not charged", windowTag);
+      return false;
+    }
   }
   return GemMenuLayer::shareGemMenuLayer() != nullptr;
 }
@@ -127,21 +130,21 @@ void LotteryAward::touchEvent(engine::Ref* sender, engine::TouchEventType type) 
         setButtonState(1);
         break;
       case GEMS_10_TAG:
-        if (pay(data->getCurrentDiamond(), GEMS_10_PRICE, MENU_TAG_LOTTERY_TEN)) {
+        if (pay(data->getCurrentDiamond(), GEMS_10_PRICE)) {
           isTouchEvent = false;
           GemMenuLayer::shareGemMenuLayer()->updateDiamondWindow(-GEMS_10_PRICE);
           getLotteryGems10();
         }
         break;
       case GEMS_1_TAG:
-        if (pay(data->getCurrentDiamond(), GEMS_1_PRICE, MENU_TAG_LOTTERY_ONE)) {
+        if (pay(data->getCurrentDiamond(), GEMS_1_PRICE)) {
           isTouchEvent = false;
           GemMenuLayer::shareGemMenuLayer()->updateDiamondWindow(-GEMS_1_PRICE);
           getLotteryGems1();
         }
         break;
       case MONEY_10_TAG:
-        if (pay(data->getCurrentGold(), MONEY_10_PRICE, MENU_TAG_LOTTERY_TEN)) {
+        if (pay(data->getCurrentGold(), MONEY_10_PRICE)) {
           isTouchEvent = false;
           GemMenuLayer::shareGemMenuLayer()->updateGoldWinodw(-MONEY_10_PRICE);
           getLotteryMoney10();

@@ -77,8 +77,8 @@ class LotteryAward : public engine::Layer {
                  void (LotteryAward::*handler)(engine::Armature*, engine::MovementEventType, const std::string&));
   // The chest's end: shade off, chest hidden; true when the window of the draw may open.
   bool chestDone(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
-  // A paid draw: the balance and the draw window's tag tested first, then the charge.
-  bool pay(int balance, int price, int windowTag) const;
+  // A paid draw: the balance tested, and that no result window of a draw is open, before the charge.
+  bool pay(int balance, int price) const;
 
   bool isTouchEvent = false;
 };

@@ -138,6 +138,29 @@ TEST_F(LotteryAwardTest, ADrawWhoseWindowIsStillOpenChargesNothing) {
   EXPECT_EQ(window->getChildByTag(LotteryAward::CHEST_TAG), nullptr);
 }
 
+// The soak run had a one-draw pop-up open over a ten-draw window, whose rare results then found
+// the pop-up's tag taken.
+TEST_F(LotteryAwardTest, NoDrawStartsWhileTheOtherKindsWindowIsOpen) {
+  struct Case {
+    int openTag;
+    int drawTag;
+  };
+  for (const Case c : {Case{MENU_TAG_LOTTERY_TEN, LotteryAward::GEMS_1_TAG}, Case{MENU_TAG_LOTTERY_ONE, LotteryAward::GEMS_10_TAG},
+                       Case{MENU_TAG_LOTTERY_ONE, LotteryAward::MONEY_10_TAG}}) {
+    SCOPED_TRACE(c.drawTag);
+    holding(60000, 500);
+    LotteryAward* window = openDrawWindow();
+    host()->addChild(engine::Node::create(), c.openTag, c.openTag);
+    tapTag(layout(window), c.drawTag);
+    EXPECT_EQ(GameData::getInstance()->getCurrentDiamond(), 500);
+    EXPECT_EQ(GameData::getInstance()->getCurrentGold(), 60000);
+    EXPECT_TRUE(window->getTouchEvent());
+    EXPECT_EQ(window->getChildByTag(LotteryAward::CHEST_TAG), nullptr);
+    host()->removeChildByTag(c.openTag);
+    window->closeWindow();
+  }
+}
+
 TEST_F(LotteryAwardTest, ClosingShutsTheButtonsAndLeavesTheHost) {
   LotteryAward* window = openDrawWindow();
   tapTag(layout(window), LotteryAward::CLOSE_TAG);
