@@ -114,8 +114,7 @@ void Backpack::closeWindow() {
   removeAllChildren();
   isShown = false;
   // Its dialogs act on the selected good; without the bag they would act on nothing.
-  host->removeChildByTag(MENU_TAG_BACKPACK_SELL);
-  host->removeChildByTag(MENU_TAG_BACKPACK_INTENSIFY);
+  removeDialogs();
   if (host->getSceneType() == MENU_SCENE_WORLD_MAP) {
     WorldMapScene* map = WorldMapScene::shareWorldMapScene();
     if (engine::Node* back = map ? map->getChildByTag(WorldMapScene::CANCEL_TAG) : nullptr) back->setVisible(true);
@@ -135,8 +134,19 @@ void Backpack::removeEquip() {
 
 void Backpack::curlSellView() { removeChildByTag(PANEL_TAG); }
 
+void Backpack::removeDialogs() {
+  GameUI* host = GameUI::shareGameUI();
+  if (host == nullptr) return;
+  host->removeChildByTag(MENU_TAG_BACKPACK_SELL);
+  host->removeChildByTag(MENU_TAG_BACKPACK_INTENSIFY);
+}
+
 engine::ListView* Backpack::freshGrid() {
+  // A new grid has no selection, so nothing may go on acting on the old one: its panel and its
+  // dialogs (a second finger can change the tab while one of them opens) close with it.
   selectedIndex = -1;
+  curlSellView();
+  removeDialogs();
   removeChildByTag(GRID_TAG);
   engine::Panel* layout = MenuLayout::load(GRID_FILE);
   if (layout == nullptr) return nullptr;

@@ -217,6 +217,8 @@ class Backpack : public engine::Layer {
   engine::Node* panel() const { return getChildByTag(PANEL_TAG); }
   // The grid of the current tab, built again from GameData.
   void buildCurrentTab();
+  // The sell and enhancement dialogs off the host, when open.
+  void removeDialogs();
   // A fresh grid layout with its list set up; null when the layout does not load.
   engine::ListView* freshGrid();
   // Opens the detail panel of the selected good's kind.

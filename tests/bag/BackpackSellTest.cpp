@@ -209,4 +209,28 @@ TEST_F(BackpackSellTest, TheDialogIsModal) {
   EXPECT_TRUE(bag->getShow());
 }
 
+// The soak run changed the tab with a second finger while the first opened the sell dialog: the
+// new grid had no selection, and every button of the dialog left open logged and did nothing.
+TEST_F(BackpackSellTest, ATabChangedWhileTheDialogOpensClosesItWithThePanel) {
+  holdItem(POTION, 2);
+  Backpack* bag = openBag();
+  tapCell(bag, 0, 0);
+  const engine::Vec2 itemTab =
+      centreOf(tagged(bag->getChildByTag(Backpack::WINDOW_TAG), Backpack::TAB_BUTTON_TAGS[BACKPACK_TAB_ITEM]));
+  touchDown(1, itemTab.x, itemTab.y);
+  step();
+  openSellDialog(bag, Backpack::ITEM_SELL_TAG);
+  ASSERT_NE(sellDialog(), nullptr);
+  touchUp(1, itemTab.x, itemTab.y);
+  stepSeconds(0.35);
+  EXPECT_EQ(bag->getSelectedIndex(), -1);
+  EXPECT_EQ(sellDialog(), nullptr);
+  EXPECT_EQ(panel(bag), nullptr);
+  tapCell(bag, 0, 0);
+  openSellDialog(bag, Backpack::ITEM_SELL_TAG);
+  press(SellDialog::SELL_TAG);
+  EXPECT_EQ(GameData::getInstance()->itemList.at(0)->getNum(), 1);
+  EXPECT_FALSE(logs_.contains("lies outside"));
+}
+
 }  // namespace
