@@ -1,6 +1,7 @@
 #pragma once
 // A plain container widget, the root of every layout. With touch enabled (from the file or the
-// game) it claims and swallows touches over its area, so nothing beneath reacts.
+// game) it claims and swallows touches over its area, every finger of them, so nothing beneath
+// reacts.
 
 #include "engine/ui/Widget.h"
 
@@ -13,6 +14,7 @@ class Panel : public Widget {
  protected:
   Panel() = default;
   bool init() override;
+  bool blocksEveryTouch() const override { return true; }
   Widget* createCloneInstance() const override { return create(); }
 };
 

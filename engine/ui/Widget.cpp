@@ -100,8 +100,10 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* tou
 }
 
 bool Widget::onTouchBegan(Touch* touch) {
-  // One finger at a time: a second one on the same widget passes to what lies beneath.
-  if (!touchEnabled_ || touchId_ != NO_TOUCH || !hitTest(touch->getLocation())) return false;
+  if (!touchEnabled_ || !hitTest(touch->getLocation())) return false;
+  // One finger at a time: a second one on the same widget passes to what lies beneath, unless
+  // the widget holds back every finger over it (it then claims the second one and ignores it).
+  if (touchId_ != NO_TOUCH) return blocksEveryTouch();
   RefPtr<Widget> keepAlive(this);
   touchId_ = touch->getId();
   handedToParent_ = false;
@@ -112,6 +114,7 @@ bool Widget::onTouchBegan(Touch* touch) {
 }
 
 void Widget::onTouchMoved(Touch* touch) {
+  if (touch->getId() != touchId_) return;
   RefPtr<Widget> keepAlive(this);
   reportToParents(TouchEventType::MOVED, touch);
   if (handedToParent_) return;
@@ -120,6 +123,7 @@ void Widget::onTouchMoved(Touch* touch) {
 }
 
 void Widget::onTouchEnded(Touch* touch) {
+  if (touch->getId() != touchId_) return;
   RefPtr<Widget> keepAlive(this);
   touchEndPosition_ = touch->getLocation();
   touchId_ = NO_TOUCH;
@@ -131,6 +135,7 @@ void Widget::onTouchEnded(Touch* touch) {
 }
 
 void Widget::onTouchCancelled(Touch* touch) {
+  if (touch->getId() != touchId_) return;
   RefPtr<Widget> keepAlive(this);
   touchEndPosition_ = touch->getLocation();
   touchId_ = NO_TOUCH;

@@ -72,6 +72,9 @@ class Widget : public Node {
   virtual void onTouchMoved(Touch* touch);
   virtual void onTouchEnded(Touch* touch);
   virtual void onTouchCancelled(Touch* touch);
+  // Whether, while following one finger, the widget also claims (and ignores) the other fingers
+  // that land on it rather than letting them pass beneath.
+  virtual bool blocksEveryTouch() const { return false; }
 
   // Clone support: a new empty widget of the same kind, then its kind's own properties.
   virtual Widget* createCloneInstance() const = 0;

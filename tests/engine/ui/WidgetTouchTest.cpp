@@ -237,6 +237,24 @@ TEST_F(WidgetTouchTest, ASecondFingerPassesToWhatLiesBeneath) {
   EXPECT_EQ(journal, (std::vector<std::string>{"above:BEGAN", "below:BEGAN", "below:ENDED", "above:ENDED"}));
 }
 
+// A window's root held by one finger let a second one through to the buttons beneath it.
+TEST_F(WidgetTouchTest, ATouchablePanelHoldsBackASecondFingerToo) {
+  addButton("under", 100, 100, 0);
+  Panel* panel = Panel::create();
+  panel->setName("panel");
+  panel->setContentSize(Size(200, 200));
+  panel->setPosition(50, 50);
+  panel->setTouchEnabled(true);
+  scene()->addChild(panel, 1);
+  record(panel);
+  touchDown(0, 200, 200);
+  touchDown(1, 100, 100);
+  touchMove(1, 105, 100);
+  touchUp(1, 105, 100);
+  touchUp(0, 200, 200);
+  EXPECT_EQ(journal, (std::vector<std::string>{"panel:BEGAN", "panel:ENDED"}));
+}
+
 TEST_F(WidgetTouchTest, ARemovalMidTouchLeavesTheButtonUsable) {
   Button* button = addButton("ok", 100, 100);
   RefPtr<Button> keep(button);
