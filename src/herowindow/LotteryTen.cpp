@@ -198,7 +198,12 @@ void LotteryTen::flashOverAction(float /*dt*/) {
 }
 
 void LotteryTen::overAction() {
-  if (revealStep == LOTTERY_REVEAL_SKIP || revealStep == LOTTERY_REVEAL_RARE || revealStep == LOTTERY_REVEAL_DONE) return;
+  // While a rare result's pop-up is open the reveal waits for its close; a skip then would open
+  // the next rare result's pop-up over it.
+  if (revealStep == LOTTERY_REVEAL_SKIP || revealStep == LOTTERY_REVEAL_RARE || revealStep == LOTTERY_REVEAL_POP_UP ||
+      revealStep == LOTTERY_REVEAL_DONE) {
+    return;
+  }
   isSkipping = true;
   if (engine::Widget* skip = widget("Button_0")) skip->setTouchEnabled(false);
   int count = 0;

@@ -118,6 +118,29 @@ TEST_F(LotteryTenTest, ARareFirstSlotGlowsOpensItsPopUpAfterTwoTenthsAndWaitsFor
   EXPECT_EQ(gemsHeld(), 10);
 }
 
+// The soak run held the pop-up with one finger and pressed the skip beneath it with another: the
+// next rare result found the pop-up's tag taken and went without its pop-up.
+TEST_F(LotteryTenTest, ASkipPressedUnderARarePopUpLeavesTheRevealWaitingForItsClose) {
+  LotteryTen* ten = buyTen(LOTTERY_KIND_DIAMOND, {4, 4, 1, 1, 1, 1, 1, 1, 1, 1});
+  stepUntil([&] { return popUp() != nullptr; });
+  engine::Node* first = popUp();
+  const engine::Vec2 skip = centreOf(tagged(tree(ten), LotteryTen::SKIP_TAG));
+  touchDown(0, 20, 20);
+  tap(skip.x, skip.y, 1);
+  ten->touchEvent(tagged(tree(ten), LotteryTen::SKIP_TAG), engine::TouchEventType::ENDED);
+  stepSeconds(1.0);
+  touchUp(0, 20, 20);
+  EXPECT_EQ(popUp(), first);
+  EXPECT_EQ(ten->getRevealStep(), LOTTERY_REVEAL_POP_UP);
+  EXPECT_EQ(slotsShown(), 1);
+  closePopUp();
+  stepUntil([&] { return ten->getShowEquipNum() == 2 && popUp() != nullptr; });
+  closePopUp();
+  stepUntil([&] { return ended(ten); });
+  EXPECT_EQ(gemsHeld(), 10);
+  EXPECT_FALSE(logs_.contains("cannot open"));
+}
+
 TEST_F(LotteryTenTest, ARareSlotAfterACommonOneOpensItsPopUpTwoTenthsAfterItsGlowStarts) {
   LotteryTen* ten = buyTen(LOTTERY_KIND_DIAMOND, {1, 3, 1, 1, 1, 1, 1, 1, 1, 1});
   // The glow and its wait start from the end of slot 0's box, inside the armature's handler; the
