@@ -20,8 +20,6 @@ namespace {
 constexpr uint32_t GL_ZERO = 0;
 constexpr uint32_t GL_DST_COLOR = 0x0306;
 constexpr float TEXT_MARGIN_EMS = 4;
-// Bones without a skin show as outlines of this colour, times the bone's displayed tint.
-constexpr DrawColor BONE_OUTLINE{120, 255, 160, 255};
 
 // Commands wholly outside the frame (or their clip) are dropped here: a map holds thousands of
 // tiles of which a few hundred show. Texts get a margin because their measured size may exceed
@@ -92,23 +90,14 @@ void paintSprite(const Sprite& sprite, const NodeDrawState& state, DrawList& lis
   addOnScreen(list, std::move(drawn));
 }
 
-// A bone shows its skin (a sprite child, drawn by the walk). A bone that has no skins at all
-// stands for art we do not have, so its current box is outlined; a bone whose skins are switched
-// off (display -1, or an index past them) shows nothing, as a bare head shows no hat; a skin
-// whose picture is missing is drawn as missing over the box.
+// A bone shows its skin (a sprite child, drawn by the walk). Bones without skins are the hit and
+// body boxes the game reads, not art, so they show nothing; neither does a bone whose skins are
+// switched off (display -1, or an index past them), as a bare head shows no hat. A skin whose
+// picture is missing is drawn as missing over the box.
 void paintBone(const Bone& bone, const NodeDrawState& state, DrawList& list) {
   const Size size = bone.getContentSize();
-  if (bone.getSkinSprite() || size.width <= 0 || size.height <= 0) return;
-  if (bone.getDisplayCount() > 0) {
-    if (!bone.getDisplayImage().empty()) paintMissing(bone.getDisplayImage(), size, state, list);
-    return;
-  }
-  DrawCommand drawn = state.command(DrawCommand::Kind::Outline, size.width, size.height);
-  drawn.color.r = static_cast<uint8_t>(BONE_OUTLINE.r * drawn.color.r / 255);
-  drawn.color.g = static_cast<uint8_t>(BONE_OUTLINE.g * drawn.color.g / 255);
-  drawn.color.b = static_cast<uint8_t>(BONE_OUTLINE.b * drawn.color.b / 255);
-  drawn.text = bone.getName();
-  addOnScreen(list, std::move(drawn));
+  if (bone.getSkinSprite() || bone.getDisplayImage().empty() || size.width <= 0 || size.height <= 0) return;
+  paintMissing(bone.getDisplayImage(), size, state, list);
 }
 
 void paintSystemFontLabel(const SystemFontLabel& label, const NodeDrawState& state, DrawList& list) {

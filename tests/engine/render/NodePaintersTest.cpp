@@ -193,7 +193,7 @@ TEST_F(NodePaintersTest, OffScreenContentIsDroppedButItsChildrenAreNot) {
   EXPECT_NEAR(corner(list.commands()[1], 0, 0).x, 1968 - 1600 - 32, 1e-3);
 }
 
-TEST_F(NodePaintersTest, BonesShowTheirSkinOrWithoutSkinsTheirBoxOutlinedWithTheirName) {
+TEST_F(NodePaintersTest, BonesShowOnlyTheirSkinNeverTheHitAndBodyBoxes) {
   dir_.write("images/w10001.png", testsupport::pngHeader(60, 12));
   ArmatureDataCache& cache = ArmatureDataCache::getInstance();
   const std::string file = std::string(KIVOTRA_TESTDATA_DIR) + "/engine/armature/fighter.ExportJson";
@@ -203,27 +203,23 @@ TEST_F(NodePaintersTest, BonesShowTheirSkinOrWithoutSkinsTheirBoxOutlinedWithThe
   fighter->setPosition(400, 100);
   fighter->setScaleX(-1);
   fighter->setColor(Color3B(255, 0, 255));
+  ASSERT_GT(fighter->getBone("block")->getContentSize().width, 0) << "the body box has a size to draw";
   DrawList list = draw(fighter);
-  // "block" has a box and no skin; "hit1" has no box at the first frame; "0" shows its skin.
-  ASSERT_EQ(list.size(), 2u);
-  const DrawCommand& block = list.commands()[0];
-  EXPECT_EQ(block.kind, DrawCommand::Kind::Outline);
-  EXPECT_EQ(block.text, "block");
-  EXPECT_EQ(block.width, 40);
-  EXPECT_EQ(block.height, 90);
-  EXPECT_EQ(block.color.g, 0) << "tinted by the armature's colour";
-  EXPECT_GT(block.color.r, 0);
-  EXPECT_EQ(corner(block, 0, 0), Vec2(420, 100)) << "mirrored with the armature";
-  EXPECT_EQ(list.commands()[1].kind, DrawCommand::Kind::Image);
-  EXPECT_EQ(list.commands()[1].text, dir_.file("images/w10001.png"));
+  // "block" and "hit1" have no skin: only bone "0" draws.
+  ASSERT_EQ(list.size(), 1u);
+  const DrawCommand& skin = list.commands()[0];
+  EXPECT_EQ(skin.kind, DrawCommand::Kind::Image);
+  EXPECT_EQ(skin.text, dir_.file("images/w10001.png"));
+  EXPECT_EQ(skin.color.g, 0) << "tinted by the armature's colour";
+  EXPECT_GT(skin.color.r, 0);
+  EXPECT_GT(corner(skin, 0, 0).x, corner(skin, skin.width, 0).x) << "mirrored with the armature";
 
-  // Skins switched off show nothing: no picture and no outline in its place.
+  // Skins switched off show nothing: no picture and nothing in its place.
   for (int hidden : {-1, 5}) {
     fighter->getBone("0")->changeDisplayWithIndex(hidden, false);
     list.clear();
     SceneDrawer::collect(scene(), list);
-    ASSERT_EQ(list.size(), 1u) << "display " << hidden;
-    EXPECT_EQ(list.commands()[0].text, "block");
+    EXPECT_EQ(list.size(), 0u) << "display " << hidden;
   }
   cache.removeAll();
 }
@@ -270,9 +266,8 @@ TEST_F(NodePaintersTest, MissingPicturesAreDrawnByNameOverTheBoxTheyWouldFill) {
   fighter->getBone("0")->addDisplay("absent_skin.png", 0);
   fighter->getBone("0")->changeDisplayWithIndex(0, true);
   DrawList list = draw(fighter);
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list.commands()[0].text, "block") << "a bone without skins is still only outlined";
-  const DrawCommand& skin = list.commands()[1];
+  ASSERT_EQ(list.size(), 1u) << "a bone without skins still draws nothing";
+  const DrawCommand& skin = list.commands()[0];
   EXPECT_EQ(skin.kind, DrawCommand::Kind::Image);
   EXPECT_EQ(skin.text, "absent_skin.png");
   const Size box = fighter->getBone("0")->getContentSize();
