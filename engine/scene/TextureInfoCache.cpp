@@ -27,12 +27,13 @@ Texture* TextureInfoCache::getTexture(const std::string& file) {
   const uint64_t searchPath = FileUtils::getInstance().getSearchPathVersion();
   if (searchPath != byNameSearchPath_) {
     byName_.clear();
+    reported_.clear();
     byNameSearchPath_ = searchPath;
   }
   if (auto known = byName_.find(file); known != byName_.end()) return known->second;
   std::string path = file.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(file);
   if (path.empty()) {
-    logError("texture: picture not found: %s", file.c_str());
+    if (reported_.insert(file).second) logError("texture: picture not found: %s", file.c_str());
     return nullptr;
   }
   if (auto cached = textures_.find(path); cached != textures_.end()) {
@@ -45,7 +46,7 @@ Texture* TextureInfoCache::getTexture(const std::string& file) {
                stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()),
                                      &width, &height, &channels) != 0;
   if (!known || width <= 0 || height <= 0) {
-    logError("texture: not a PNG or JPG picture: %s", path.c_str());
+    if (reported_.insert(file).second) logError("texture: not a PNG or JPG picture: %s", path.c_str());
     return nullptr;
   }
   RefPtr<Texture> texture(new Texture(file, path, width, height));

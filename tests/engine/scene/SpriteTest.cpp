@@ -53,6 +53,24 @@ TEST_F(SpriteTest, MissingOrUnreadablePicturesGiveNullAndALogLine) {
   EXPECT_TRUE(log.contains("broken.png"));
 }
 
+// A button asks for its normal, pressed and disabled pictures at every lookup.
+TEST_F(SpriteTest, MissingPictureIsLoggedOnceNotAtEveryLookup) {
+  testsupport::LogCapture log;
+  engine::TextureInfoCache& cache = engine::TextureInfoCache::getInstance();
+  for (int lookup = 0; lookup < 3; ++lookup) {
+    EXPECT_EQ(cache.getTexture("absent.png"), nullptr);
+    EXPECT_EQ(cache.getTexture("broken.png"), nullptr);
+  }
+  EXPECT_EQ(log.count("absent.png"), 1u);
+  EXPECT_EQ(log.count("broken.png"), 1u);
+  dir.write("absent.png", testsupport::pngHeader(10, 10));
+  EXPECT_TRUE(cache.getTexture("absent.png")) << "a picture added later is still found";
+  std::remove(dir.file("broken.png").c_str());
+  engine::FileUtils::getInstance().setAssetRoot(dir.path());
+  EXPECT_EQ(cache.getTexture("broken.png"), nullptr);
+  EXPECT_EQ(log.count("broken.png"), 2u) << "a new search path reports again";
+}
+
 TEST_F(SpriteTest, SubRectangleAndSetTextureResetIt) {
   Sprite* sprite = Sprite::create("wide.png", Rect(10, 0, 30, 20));
   ASSERT_TRUE(sprite);
