@@ -261,11 +261,21 @@ def banner(name):
 UI_EFFECT_1_ACTION_NAME = ["bigstar", "smallstar", "superattack", "compact"]
 
 
+# The HUD shows the lasting "superattack" mark at scale 2 on its 40 x 40 slot, so that mark is a
+# small pulse that loops; the others are short bursts that end.
+SUPERATTACK_SPARK = (-8, -8, 16, 16)
+SUPERATTACK_GROWN = (-10, -10, 20, 20)
+
+
 def ui_effects_1():
     spark = (-24, -24, 48, 48)
     bones = [bone("spark", spark, ["uef01_spark.png"])]
     animations = []
     for action in UI_EFFECT_1_ACTION_NAME:
+        if action == "superattack":
+            pulse = [(0,) + SUPERATTACK_SPARK, (30,) + SUPERATTACK_GROWN]
+            animations.append(animation(action, 60, True, 0, boxes={"spark": pulse}))
+            continue
         grown = (-36, -36, 72, 72)
         animations.append(animation(action, 30, False, 0, boxes={"spark": [(0,) + spark, (15,) + grown, (25,) + spark]}))
     return export(armature("uef01", bones, animations))

@@ -21,6 +21,13 @@ def _bar(name, pos, picture, size):
             "anchor": [0, 0.5], "visible": True, "image": picture, "percent": 100}
 
 
+def _count(name):
+    # At the button's lower right, undoing the button's resting scale.
+    label = atlas(name, (90, 10), "5", DIGITS, (12, 16))
+    label["scale"] = 2
+    return label
+
+
 def hud():
     # Every button rests at scale 0.5, where the release animation leaves it.
     return root([
@@ -29,14 +36,16 @@ def hud():
         _bar("progressBar_0", (52, 458), "bui00_hp.png", (180, 12)),
         _bar("progressBar_1", (52, 442), "bui00_mp.png", (180, 10)),
         _bar("progressBar_2", (52, 424), "bui00_partner.png", (120, 8)),
-        image("Image_5", (400, 455), "bui00_bossframe.png", (300, 30)),
-        _bar("progressBar_3", (260, 458), "bui00_boss.png", (280, 10)),
-        _bar("progressBar_4", (260, 448), "bui00_boss2.png", (280, 6)),
+        # The boss bars lie in their frame, so that hiding the frame while there is no boss
+        # hides them too.
+        image("Image_5", (400, 455), "bui00_bossframe.png", (300, 30), children=[
+            _bar("progressBar_3", (10, 18), "bui00_boss.png", (280, 10)),
+            _bar("progressBar_4", (10, 8), "bui00_boss2.png", (280, 6)),
+        ]),
         button("Button_0", PAUSE_TAG, (770, 450), "bui00_pause.png", (80, 80)),
-        button("Button_1", HP_TAG, (560, 40), "bui00_slot.png", (100, 100)),
-        atlas("atlasLabel_0", (580, 20), "5", DIGITS, (12, 16)),
-        button("Button_2", MP_TAG, (620, 40), "bui00_slot.png", (100, 100)),
-        atlas("atlasLabel_1", (640, 20), "5", DIGITS, (12, 16)),
+        # The potions' counts lie on their buttons, which the battle keeps hidden.
+        button("Button_1", HP_TAG, (560, 40), "bui00_slot.png", (100, 100), children=[_count("atlasLabel_0")]),
+        button("Button_2", MP_TAG, (620, 40), "bui00_slot.png", (100, 100), children=[_count("atlasLabel_1")]),
         image("image_4", (500, 40), "bui00_effectslot.png", (40, 40)),
         atlas("atlasLabel_2", (520, 20), "5", DIGITS, (12, 16)),
         button("Button_3", HENSHIN_TAG, (740, 200), "bui00_henshin.png", (110, 110)),
@@ -44,10 +53,11 @@ def hud():
         button("Button_5", SKILL_TAGS["Button_5"], (700, 70), "bui00_skill.png", (120, 120)),
         button("Button_6", SKILL_TAGS["Button_6"], (640, 120), "bui00_skill.png", (120, 120)),
         button("Button_7", PAGE_TAG, (760, 40), "bui00_page.png", (80, 80)),
-        image("Image_6", (630, 450), "bui00_coin.png", (28, 28)),
-        atlas("atlasLabel_3", (680, 450), "0", DIGITS, (12, 16)),
-        image("Image_7", (630, 420), "bui00_box.png", (28, 28)),
-        atlas("atlasLabel_4", (680, 420), "0", DIGITS, (12, 16)),
+        # Under the heroes' frame: the combo display takes the top right corner.
+        image("Image_6", (24, 400), "bui00_coin.png", (28, 28)),
+        atlas("atlasLabel_3", (70, 400), "0", DIGITS, (12, 16)),
+        image("Image_7", (124, 400), "bui00_box.png", (28, 28)),
+        atlas("atlasLabel_4", (170, 400), "0", DIGITS, (12, 16)),
     ])
 
 

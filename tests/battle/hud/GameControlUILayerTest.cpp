@@ -16,6 +16,8 @@
 #include "battle/world/TestScene.h"
 #include "data/Global.h"
 #include "data/Property.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
@@ -32,6 +34,22 @@ using Calls = std::vector<std::string>;
 
 engine::Widget* widget(const GameControlUILayer* hud, const char* name) {
   return engine::Widget::findByName(hud->getLayout(), name);
+}
+
+// The node's box on the screen.
+engine::Rect screenBox(const engine::Node* node) {
+  const engine::Rect box = node->getBoundingBox();
+  const engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+  const engine::Vec2 high = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
+  return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// Drawn at all: the node and everything above it visible.
+bool shown(const engine::Node* node) {
+  for (; node != nullptr; node = node->getParent()) {
+    if (!node->isVisible()) return false;
+  }
+  return true;
 }
 
 class Hud : public HudFixture {
@@ -277,6 +295,51 @@ TEST_F(Hud, PotionAndTransformationButtonsStayHiddenBesideTheirFives) {
   }
   step(30);
   EXPECT_FALSE(widget(hud(), "Button_1")->isVisible());
+}
+
+TEST_F(Hud, PotionCountsDoNotFloatWithoutTheirHiddenButtons) {
+  EXPECT_FALSE(shown(widget(hud(), "atlasLabel_0")));
+  EXPECT_FALSE(shown(widget(hud(), "atlasLabel_1")));
+  EXPECT_TRUE(shown(widget(hud(), "atlasLabel_2"))) << "the count of the mark's slot stays";
+}
+
+TEST_F(Hud, BossBarsAreNotDrawnWithoutABoss) {
+  step();
+  for (const char* name : {"Image_5", "progressBar_3", "progressBar_4"}) EXPECT_FALSE(shown(widget(hud(), name))) << name;
+}
+
+TEST_F(Hud, ComboDisplayDoesNotCoverTheGoldAndBoxCounters) {
+  world()->appendComboDigitalEffect(1);
+  const engine::Node* display = world()->getChildByTag(GameLayer::COMBO_TAG);
+  ASSERT_NE(display, nullptr);
+  const engine::Node* background = display->getChildByTag(GameLayer::COMBO_BACKGROUND_TAG);
+  ASSERT_NE(background, nullptr);
+  const engine::Rect combo = screenBox(background);
+  for (const char* name : {"Image_6", "atlasLabel_3", "Image_7", "atlasLabel_4"}) {
+    EXPECT_FALSE(combo.intersectsRect(screenBox(widget(hud(), name)))) << name;
+  }
+}
+
+// The lasting mark once held a 48-pixel pose at scale 2, a large spark over its 40 x 40 slot.
+TEST_F(Hud, SuperAttackMarkStaysWithinItsSlot) {
+  const engine::Widget* slot = widget(hud(), "image_4");
+  ASSERT_NE(slot, nullptr);
+  const engine::Rect box = screenBox(slot);
+  const engine::Vec2 low = box.origin;
+  const engine::Vec2 high(box.getMaxX(), box.getMaxY());
+  for (int frames : {1, 20, 40, 80, 200}) {
+    step(frames);
+    engine::DrawList list;
+    engine::SceneDrawer::collect(slot, list);
+    ASSERT_GE(list.size(), 2u) << "the slot and its mark";
+    for (const engine::DrawCommand& drawn : list.commands()) {
+      const engine::DrawBounds bounds = drawn.transform.boundsOfBox(drawn.width, drawn.height);
+      EXPECT_GE(bounds.minX, low.x - 1) << drawn.text;
+      EXPECT_GE(bounds.minY, low.y - 1) << drawn.text;
+      EXPECT_LE(bounds.maxX, high.x + 1) << drawn.text;
+      EXPECT_LE(bounds.maxY, high.y + 1) << drawn.text;
+    }
+  }
 }
 
 TEST_F(Hud, BarsAndCountersFollowTheStageEveryFrame) {
