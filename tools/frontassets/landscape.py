@@ -104,6 +104,11 @@ def _chapter(base):
     return int(match.group(1)) if match else 1
 
 
+# Chapter 1's farthest stage-panel plane (stage type, plane) is its backdrop, with the height of the
+# panel's window: its sky keeps the world map from showing through the panel.
+PREVIEW_BACKDROPS = {(1, 3): 200}
+
+
 def draw(spec):
     base = spec.name.rsplit(".", 1)[0]
     p = canvas.Canvas(spec.width, spec.height, CLEAR)
@@ -123,7 +128,7 @@ def draw(spec):
     elif re.match(r"^sample\d_\d$", base):
         stage_type, plane = int(base[6]), int(base[8])
         sky, hill = CHAPTER_COLOURS.get(stage_type, CHAPTER_COLOURS[1])
-        if plane == 4:
+        if plane == 4 or (stage_type, plane) in PREVIEW_BACKDROPS:
             p.vertical_gradient(0, 0, spec.width, spec.height, colours.darker(sky, 0.8), colours.opaque(sky))
         _hills(p, colours.darker(hill, 1.1 - 0.15 * plane), spec.height // 4, base)
     elif "house" in base:

@@ -3,7 +3,7 @@
 import json
 import os
 
-from . import blendscreens, combat, images, scenery
+from . import blendscreens, combat, images, landscape, scenery
 
 # The committed tables, which name the goods icons.
 DATA_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "data")
@@ -40,6 +40,7 @@ def register():
         images.need("worldmap_%d.jpg" % chapter, 800, 480)
     for stage_type in STAGE_TYPES:
         for plane, height in PREVIEW_HEIGHTS.items():
+            height = landscape.PREVIEW_BACKDROPS.get((stage_type, plane), height)
             images.need("sample%d_%d.png" % (stage_type, plane), 800, height)
     for grade in REWARD_GRADES:
         images.need("u%04d.png" % (186 + grade), 40, 40, "frame")
