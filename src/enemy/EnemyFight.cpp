@@ -230,6 +230,11 @@ void Enemy::flydown(const engine::Size& /*mapSize*/, float frameTime) {
     const int ground = landingRow(tile);
     if (ground >= 0) {
       nextPosition = map->positionForTileCoord(engine::Vec2(tile.x, static_cast<float>(ground)));
+      // The snap to the tile's left edge must not leave the body over the map's side: there the
+      // walker's map test refuses every step and the monster could never walk away.
+      const float half = getBlockCollision(nextPosition).size.width / 2;
+      const float width = map->getMapSizeInPixels().width;
+      if (half * 2 <= width) nextPosition.x = std::clamp(nextPosition.x, half, width - half);
       updateState(esLanding);
     }
   }

@@ -153,10 +153,39 @@ TEST_F(EnemyFight, LandingSearchInsideTheGroundAndInAnEmptyColumn) {
   enemy->updateState(esFlydown);
   enemy->flydown({2560, 1792}, 1.0f / 60);
   EXPECT_EQ(enemy->getCurrentState(), esLanding);
-  EXPECT_FLOAT_EQ(enemy->getPositionX(), 0);
+  EXPECT_FLOAT_EQ(enemy->getPositionX(), enemy->getBlockCollision(enemy->getPosition()).size.width / 2);
   EXPECT_EQ(map_->getBlockTileId(-1, 50), 0u);
   EXPECT_EQ(map_->getBlockTileId(80, 50), 0u);
   EXPECT_FALSE(Enemy::checkLock(0, Enemy::LOCK_MODE_FALL));
+}
+
+TEST_F(EnemyFight, MonsterLandingAtTheMapEdgeCanWalkAwayAgain) {
+  // Knocked against a side, the body stays just inside the map; the landing's snap to the
+  // tile's left edge used to put it half over the left side, where no step was ever free.
+  struct Case {
+    float x;
+    int awayDirection;
+    float step;
+  };
+  for (const Case& c : {Case{26, 1, 2}, Case{2560 - 26, 0, -2}, Case{2560 - 40, 0, -2}}) {
+    Enemy* enemy = spawn(1, {c.x, 400});
+    enemy->updateState(esFlydown);
+    int frames = 0;
+    while (enemy->getCurrentState() == esFlydown && frames < 300) {
+      step();
+      ++frames;
+    }
+    ASSERT_EQ(enemy->getCurrentState(), esLanding) << c.x;
+    const engine::Rect body = enemy->getBlockCollision(enemy->getPosition());
+    EXPECT_GE(body.getMinX(), 0) << c.x;
+    EXPECT_LE(body.getMaxX(), 2560) << c.x;
+    EXPECT_FLOAT_EQ(enemy->getPositionY(), 192);
+    const float landed = enemy->getPositionX();
+    enemy->moveSpeed = 120;
+    enemy->updateDirection(c.awayDirection);
+    c.awayDirection == 1 ? enemy->moveRight(1.0f / 60) : enemy->moveLeft(1.0f / 60);
+    EXPECT_FLOAT_EQ(enemy->getPositionX(), landed + c.step) << c.x;
+  }
 }
 
 TEST_F(EnemyFight, SolidTilesByMode) {
