@@ -14,6 +14,8 @@
 #include "enemy/Enemy.h"
 #include "enemy/EnemySubsystem.h"
 #include "front/common/GameMap.h"
+#include "hero/Hero.h"
+#include "hero/HeroState.h"
 
 namespace {
 
@@ -60,6 +62,62 @@ TEST_F(RoomMonsters, SpawnsAreMonstersThatFightAndDieIntoTheBattleWorld) {
   EXPECT_EQ(Global::getInstance()->stageGold, gold + enemy->getEnemyProperty()->getGainGold());
   // Four coins, an HP and an MP refill came onto the map as the monster left it.
   EXPECT_GE(static_cast<int>(world()->getGameMap()->getChildrenCount()), mapChildren - 1 + 6);
+}
+
+// The start room's mushrooms and slimes are grade-1 walkers: they wander past a hero who leaves
+// them alone, and only a normal hit sets them hunting. A hunting one walks up to the lead hero
+// standing on its ground and strikes within its 8 s of hunt.
+TEST_F(RoomMonsters, StartRoomMonstersStrikeTheHeroOnlyOnceANormalHitSetsThemHunting) {
+  chooseStage(1, 1, 1);
+  ASSERT_NE(enterRoom(0), nullptr);
+  ASSERT_GE(stepUntilState(PROCESS_STATE_FIGHT), 0);
+  Hero* lead = world()->getLeadHero();
+  ASSERT_NE(lead, nullptr);
+  int strikes = 0;
+  EnemyLinks links = Enemy::links();
+  links.heroes[0].updateHitState = [&strikes](int, int, int) { ++strikes; };
+  links.heroes[0].updateBlastState = [&strikes](int, int, int) { ++strikes; };
+  Enemy::setLinks(links);
+  // Every monster but the first is thrown far off, the partner too.
+  auto* enemy = dynamic_cast<Enemy*>(world()->getEnemies().at(0));
+  ASSERT_NE(enemy, nullptr);
+  for (BattleOpponent* other : world()->getEnemies()) {
+    if (other != enemy) other->setPosition(2400, 192);
+  }
+  if (Hero* partner = world()->getPartnerHero()) partner->setPosition(2200, 192);
+  const float ground = 192;
+  auto standStill = [&](float x) {
+    if (Hero* hero = world()->getLeadHero()) hero->setPosition(x, ground);
+  };
+
+  for (float gap : {40.0f, -40.0f}) {
+    enemy->setPosition(800, ground);
+    int frames = 0;
+    while (frames < 600) {
+      standStill(enemy->getPositionX() + gap);
+      step();
+      ++frames;
+    }
+    EXPECT_EQ(enemy->aiMode, eamWander) << gap;
+  }
+  EXPECT_EQ(strikes, 0);
+
+  for (float gap : {250.0f, -250.0f}) {
+    strikes = 0;
+    enemy->setPosition(800, ground);
+    enemy->updateDirection(gap > 0 ? 1 : 0);
+    enemy->aiPhase = 0;
+    enemy->hitSetState(ht_normal, 1);
+    ASSERT_EQ(enemy->aiMode, eamHunt);
+    int frames = 0;
+    while (strikes == 0 && frames < 480) {
+      standStill(800 + gap);
+      step();
+      ++frames;
+    }
+    EXPECT_GT(strikes, 0) << gap;
+    EXPECT_NEAR(enemy->getPositionX(), 800 + gap, 60) << gap;
+  }
 }
 
 TEST_F(RoomMonsters, AHeroBlowOnTheRoomsBoxOpensIt) {
