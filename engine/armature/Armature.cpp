@@ -31,7 +31,7 @@ bool Armature::initWithData(ArmatureDataPtr data) {
     bones_.pushBack(bone);
     addChild(bone, static_cast<int>(i));
   }
-  updateBoxes();
+  updateBoxes(true);
   return true;
 }
 
@@ -45,7 +45,7 @@ Bone* Armature::getBone(const std::string& name) const {
 
 void Armature::setBlendFunc(const BlendFunc& blend) {
   blend_ = blend;
-  updateBoxes();
+  updateBoxes(true);
 }
 
 void Armature::onEnter() {
@@ -58,8 +58,13 @@ Rect Armature::getBoundingBox() const { return getNodeToParentTransform().applyT
 
 void Armature::update(float dt) { animation_->advance(dt); }
 
-void Armature::updateBoxes() {
+void Armature::updateBoxes(bool force) {
   const ArmatureTimeline& timeline = animation_->getTimeline();
+  if (!force && timeline.poseSerial() == shownPose_) {
+    setContentSize(bonesBox_.size);
+    return;
+  }
+  shownPose_ = timeline.poseSerial();
   Rect bones;
   bool any = false;
   for (size_t i = 0; i < bones_.size(); ++i) {

@@ -9,6 +9,7 @@
 // origin of its space is the figure's feet, which may lie inside the union: keep the anchor at
 // (0, 0), the pivot that mirroring by an x scale of -1 expects.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,13 +48,15 @@ class Armature : public Node {
 
   Armature() = default;
   bool initWithData(ArmatureDataPtr data);
-  void updateBoxes();
+  // Shows the bones' boxes and takes their union, unless the pose is the one last shown.
+  void updateBoxes(bool force = false);
 
   ArmatureDataPtr data_;  // shared with the data cache: an unload leaves this armature whole
   std::unique_ptr<ArmatureAnimation> animation_;
   Vector<Bone*> bones_;
   BlendFunc blend_;
   Rect bonesBox_;  // in its own space; the zero rectangle while no bone shows anything
+  uint64_t shownPose_ = 0;  // the timeline's pose serial when the boxes were last shown
 };
 
 }  // namespace engine

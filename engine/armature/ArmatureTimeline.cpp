@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Log.h"
 
@@ -22,11 +23,17 @@ ArmatureEvent movementEvent(MovementEventType type, const std::string& animation
   return event;
 }
 
-int frameAt(double position) { return static_cast<int>(std::floor(position + FRAME_EPSILON)); }
+// The floor, without the library call: positions are read every frame of every armature.
+int frameAt(double position) {
+  const double shifted = position + FRAME_EPSILON;
+  const int truncated = static_cast<int>(shifted);
+  return shifted < truncated ? truncated - 1 : truncated;
+}
 
 }  // namespace
 
-ArmatureTimeline::ArmatureTimeline(ArmatureDataPtr data) : data_(std::move(data)), tracks_(data_->bones.size()) {}
+ArmatureTimeline::ArmatureTimeline(ArmatureDataPtr data)
+    : data_(std::move(data)), tracks_(data_->bones.size()), keys_(data_->bones.size(), -1) {}
 
 bool ArmatureTimeline::play(const std::string& animation) {
   int index = data_->findAnimation(animation);
@@ -57,6 +64,7 @@ bool ArmatureTimeline::playWithIndex(int index) {
   startPending_ = true;
   complete_ = false;
   ++playSerial_;
+  refreshPose(true, false);
   return true;
 }
 
@@ -75,6 +83,36 @@ void ArmatureTimeline::stop() {
   startPending_ = false;
   complete_ = false;
   ++playSerial_;
+  refreshPose(true, false);
+}
+
+void ArmatureTimeline::refreshPose(bool switched, bool blended) {
+  const int previous = frame_;
+  if (animation_ < 0) {
+    frame_ = 0;
+  } else {
+    const int frames = data_->animations[static_cast<size_t>(animation_)].frames;
+    frame_ = std::clamp(frameAt(position_), 0, frames - 1);
+  }
+  bool changed = switched || blended;
+  // Keys ascend: moving on, a bone's key can only move on, and none does before the nearest next
+  // key; after a switch or a wrap each bone's track is walked again from its start.
+  const bool fromStart = switched || frame_ < previous;
+  if (fromStart || frame_ >= nextKeyFrame_) {
+    nextKeyFrame_ = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < keys_.size(); ++i) {
+      const BoneBoxTrack* track = tracks_[i];
+      int key = fromStart ? -1 : keys_[i];
+      if (track) {
+        const int last = static_cast<int>(track->keys.size()) - 1;
+        while (key < last && track->keys[static_cast<size_t>(key + 1)].frame <= frame_) ++key;
+        if (key < last) nextKeyFrame_ = std::min(nextKeyFrame_, track->keys[static_cast<size_t>(key + 1)].frame);
+      }
+      changed = changed || key != keys_[i];
+      keys_[i] = key;
+    }
+  }
+  if (changed) ++poseSerial_;
 }
 
 const std::string& ArmatureTimeline::currentAnimationName() const {
@@ -82,25 +120,23 @@ const std::string& ArmatureTimeline::currentAnimationName() const {
   return animation_ < 0 ? none : data_->animations[static_cast<size_t>(animation_)].name;
 }
 
-int ArmatureTimeline::currentFrame() const {
-  if (animation_ < 0) return 0;
-  int frames = data_->animations[static_cast<size_t>(animation_)].frames;
-  return std::clamp(frameAt(position_), 0, frames - 1);
-}
+int ArmatureTimeline::currentFrame() const { return frame_; }
 
 int ArmatureTimeline::currentBlendFrames() const {
   return animation_ < 0 ? 0 : data_->animations[static_cast<size_t>(animation_)].blendFrames;
 }
 
 void ArmatureTimeline::gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const {
-  for (const FrameEventData& event : data_->animations[static_cast<size_t>(animation_)].events) {
-    if (event.frame >= fromFrame && event.frame <= toFrame) {
-      ArmatureEvent entry;
-      entry.bone = event.bone;
-      entry.name = event.name;
-      entry.originFrame = event.frame;
-      tick.events.push_back(std::move(entry));
-    }
+  const std::vector<FrameEventData>& events = data_->animations[static_cast<size_t>(animation_)].events;
+  // In timeline order: the first at or after fromFrame, then on while they are due.
+  auto event = std::lower_bound(events.begin(), events.end(), fromFrame,
+                                [](const FrameEventData& e, int frame) { return e.frame < frame; });
+  for (; event != events.end() && event->frame <= toFrame; ++event) {
+    ArmatureEvent entry;
+    entry.bone = event->bone;
+    entry.name = event->name;
+    entry.originFrame = event->frame;
+    tick.events.push_back(std::move(entry));
   }
 }
 
@@ -110,11 +146,15 @@ ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
   const AnimationData& animation = data_->animations[static_cast<size_t>(animation_)];
   double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
   // The blend goes on after a play-once animation ended, so that a short one still arrives.
-  if (!blendFrom_.empty()) {
+  const bool blended = !blendFrom_.empty();
+  if (blended) {
     blendElapsed_ = std::min(blendElapsed_ + step, static_cast<double>(animation.blendFrames));
     if (blendElapsed_ + FRAME_EPSILON >= animation.blendFrames) blendFrom_.clear();
   }
-  if (complete_) return tick;
+  if (complete_) {
+    if (blended) ++poseSerial_;
+    return tick;
+  }
   if (startPending_) {
     startPending_ = false;
     tick.events.push_back(movementEvent(MovementEventType::START, animation.name));
@@ -140,6 +180,7 @@ ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
     lastGathered_ = -1;
   }
   position_ = position;
+  refreshPose(false, blended);
   int now = currentFrame();
   for (ArmatureEvent& event : tick.events) {
     if (!event.isMovement) event.currentFrame = now;
@@ -148,16 +189,8 @@ ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
 }
 
 BoneBox ArmatureTimeline::boneBoxAt(size_t boneIndex) const {
-  const BoneData& bone = data_->bones[boneIndex];
-  const BoneBoxTrack* track = tracks_[boneIndex];
-  if (!track) return bone.box;
-  int frame = currentFrame();
-  BoneBox box = bone.box;
-  for (const BoxKey& key : track->keys) {
-    if (key.frame > frame) break;
-    box = key.box;
-  }
-  return box;
+  const int key = keys_[boneIndex];
+  return key < 0 ? data_->bones[boneIndex].box : tracks_[boneIndex]->keys[static_cast<size_t>(key)].box;
 }
 
 BoneBox ArmatureTimeline::drawnBoneBoxAt(size_t boneIndex) const {

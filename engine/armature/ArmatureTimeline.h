@@ -58,6 +58,9 @@ class ArmatureTimeline {
   int currentBlendFrames() const;
   // Grows with every successful play, so a caller can tell that a handler switched animation.
   uint64_t playSerial() const { return playSerial_; }
+  // Grows whenever a box the game reads or a drawn box may have changed (a play or stop, a bone
+  // reaching another key, a blend step); while it stands still, every box is as it was.
+  uint64_t poseSerial() const { return poseSerial_; }
 
   // The bone's box at the current frame: the animation's latest override at or before it, else
   // the bone's own box. False for an unknown bone. This is the box the game reads (collisions,
@@ -73,6 +76,9 @@ class ArmatureTimeline {
  private:
   void gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const;
   void switchTo(int animation);
+  // Takes the current frame and each bone's key from the playhead after it moved, or after a
+  // switch of animation; a blend step is a new pose too.
+  void refreshPose(bool switched, bool blended);
 
   ArmatureDataPtr data_;
   int animation_ = -1;
@@ -85,6 +91,12 @@ class ArmatureTimeline {
   // Per bone (data order): the current animation's box track, or null. Found once per play, as
   // boxes are read for every bone every frame.
   std::vector<const BoneBoxTrack*> tracks_;
+  // Kept with the playhead, as every bone's box is read every frame: the current frame, and per
+  // bone the index of its track's key in force (-1: the bone's own box).
+  int frame_ = 0;
+  std::vector<int> keys_;
+  int nextKeyFrame_ = 0;  // the nearest key ahead of the current frame on any bone's track
+  uint64_t poseSerial_ = 0;
   std::vector<BoneBox> blendFrom_;  // per bone: the drawn pose when the animation was switched
   double blendElapsed_ = 0;         // frames played since the switch, up to the blend length
 };

@@ -197,3 +197,61 @@ TEST(ArmatureTimeline, AHugeStepReplaysAtMostABoundedNumberOfLoops) {
   EXPECT_TRUE(timeline.isComplete());
   EXPECT_EQ(timeline.currentFrame(), 23);
 }
+
+// The armature re-shows its bones only when the pose serial moves, so the serial must move with
+// every change of a box, and the keys must be found again after the playhead wraps.
+TEST(ArmatureTimeline, ThePoseMovesWithEveryBoxChangeAndOnlyThen) {
+  std::optional<std::vector<ArmatureDataPtr>> read = ArmatureReader::readText(
+      R"({"armatures": [{"name": "lamp", "bones": [{"name": "flame", "box": [0, 0, 4, 4]}, {"name": "base"}],
+          "animations": [{"name": "flicker", "frames": 5, "loop": true,
+                          "boxes": {"flame": [[1, 0, 0, 8, 8], [3, 0, 0, 16, 16]]}},
+                         {"name": "glow", "frames": 3, "blend": 2, "boxes": {"flame": [[0, 0, 0, 2, 2]]}}]}]})",
+      "lamp.ExportJson");
+  ASSERT_TRUE(read);
+  ArmatureTimeline timeline(read->front());
+  timeline.play("flicker");
+  struct Step {
+    int frame;
+    float flameWidth;
+    bool newPose;
+  };
+  const Step steps[] = {
+      {1, 8, true},  {2, 8, false}, {3, 16, true}, {4, 16, false},
+      {0, 4, true},  // wrapped: before the first key, the bone's own box again
+      {1, 8, true},  {2, 8, false},
+  };
+  for (const Step& step : steps) {
+    const uint64_t before = timeline.poseSerial();
+    timeline.advance(1.0f / 60);
+    ASSERT_EQ(timeline.currentFrame(), step.frame);
+    EXPECT_EQ(timeline.boneBoxAt(0).width, step.flameWidth) << "frame " << step.frame;
+    EXPECT_EQ(timeline.poseSerial() != before, step.newPose) << "frame " << step.frame;
+    EXPECT_EQ(timeline.boneBoxAt(1), BoneBox());
+  }
+
+  uint64_t before = timeline.poseSerial();
+  timeline.play("flicker");
+  EXPECT_NE(timeline.poseSerial(), before) << "a play is a new pose even on the same frame";
+  before = timeline.poseSerial();
+  timeline.pause();
+  timeline.advance(1.0f);
+  EXPECT_EQ(timeline.poseSerial(), before) << "paused";
+  timeline.resume();
+
+  // Each blend step draws another box, though the read box stands still.
+  timeline.play("glow");
+  for (int frame = 1; frame <= 2; ++frame) {
+    before = timeline.poseSerial();
+    timeline.advance(1.0f / 60);
+    EXPECT_NE(timeline.poseSerial(), before) << "blend frame " << frame;
+  }
+  ASSERT_FALSE(timeline.isBlending());
+  before = timeline.poseSerial();
+  timeline.advance(1.0f / 60);
+  ASSERT_TRUE(timeline.isComplete());
+  timeline.advance(1.0f / 60);
+  EXPECT_EQ(timeline.poseSerial(), before) << "the last pose holds";
+  timeline.stop();
+  EXPECT_NE(timeline.poseSerial(), before);
+  EXPECT_EQ(timeline.boneBoxAt(0), (BoneBox{0, 0, 4, 4}));
+}
