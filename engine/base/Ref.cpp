@@ -9,9 +9,7 @@ Ref::~Ref() {
   if (weakControl_) weakControl_->objectDied();
 }
 
-void Ref::retain() { ++referenceCount_; }
-
-void Ref::release() {
+void Ref::releaseLast() {
   if (referenceCount_ == 0) {
     logError("Ref: release of an object with no references left");
     return;

@@ -13,9 +13,16 @@ class Ref {
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref();
 
-  void retain();
+  // Inline, as every frame retains and releases what each of its callbacks touches.
+  void retain() { ++referenceCount_; }
   // Deletes the object when the last reference goes.
-  void release();
+  void release() {
+    if (referenceCount_ > 1) {
+      --referenceCount_;
+      return;
+    }
+    releaseLast();
+  }
   // Gives one reference to the current auto-release pool; returns this for chaining.
   Ref* autorelease();
   uint32_t getReferenceCount() const { return referenceCount_; }
@@ -25,6 +32,8 @@ class Ref {
 
  private:
   friend class WeakControl;
+  // The release of the last reference, or of one too many (logged).
+  void releaseLast();
   uint32_t referenceCount_ = 1;
   // Created on the first weak handle; cleared by the destructor so handles see the death.
   class WeakControl* weakControl_ = nullptr;
