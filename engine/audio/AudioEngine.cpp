@@ -18,7 +18,16 @@ void AudioEngine::setBackend(std::shared_ptr<AudioBackend> backend) {
 }
 
 std::string AudioEngine::resolve(const std::string& file) {
-  std::string path = file.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(file);
+  const FileUtils& files = FileUtils::getInstance();
+  if (files.getSearchPathVersion() != resolvedSearchPath_) {
+    resolved_.clear();
+    resolvedSearchPath_ = files.getSearchPathVersion();
+  }
+  auto found = resolved_.find(file);
+  if (found == resolved_.end()) {
+    found = resolved_.emplace(file, file.empty() ? std::string() : files.fullPathForFilename(file)).first;
+  }
+  const std::string& path = found->second;
   if (path.empty() && reportedMissing_.insert(file).second) logWarning("audio: sound file not found: %s", file.c_str());
   return path;
 }
@@ -73,6 +82,7 @@ void AudioEngine::resumeAllEffects() { backend_->resumeAllEffects(); }
 void AudioEngine::reset() {
   backend_ = std::make_shared<RecordingAudioBackend>();
   reportedMissing_.clear();
+  resolved_.clear();
   musicFile_.clear();
   musicPlaying_ = musicPaused_ = false;
 }

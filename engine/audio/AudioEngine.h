@@ -3,9 +3,11 @@
 // path; a file that does not exist is logged once and its calls are ignored. The music state
 // ("is playing") is kept here, so it reads the same whatever the backend.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -39,11 +41,15 @@ class AudioEngine {
 
  private:
   AudioEngine();
-  // Full path of an existing file, or empty after logging the first miss of this name.
+  // Full path of an existing file, or empty after logging the first miss of this name. Each
+  // name is looked up once per search path (a battle plays its hit sound on every hit): a file
+  // added or removed later is seen after the next change of the search path.
   std::string resolve(const std::string& file);
 
   std::shared_ptr<AudioBackend> backend_;
   std::set<std::string> reportedMissing_;
+  std::unordered_map<std::string, std::string> resolved_;  // name -> full path, empty when missing
+  uint64_t resolvedSearchPath_ = 0;                        // FileUtils' search path version of resolved_
   std::string musicFile_;
   bool musicPlaying_ = false;
   bool musicPaused_ = false;

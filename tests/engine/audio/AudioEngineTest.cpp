@@ -64,3 +64,16 @@ TEST_F(AudioEngineTest, MissingFilesAreLoggedOnceAndIgnored) {
   EXPECT_EQ(audio.getBackgroundMusicFile(), "01.mp3") << "the music playing goes on";
   EXPECT_EQ(backend->calls(), (std::vector<std::string>{"playMusic 01.mp3 loop"}));
 }
+
+TEST_F(AudioEngineTest, NamesAreLookedUpOncePerSearchPath) {
+  testsupport::LogCapture log;
+  EXPECT_EQ(audio.playEffect("late.mp3"), 0u);
+  dir.write("late.mp3", "x");
+  EXPECT_EQ(audio.playEffect("late.mp3"), 0u) << "the miss is remembered";
+  dir.write("early.mp3", "x");
+  EXPECT_NE(audio.playEffect("early.mp3"), 0u);
+  engine::FileUtils::getInstance().setAssetRoot(dir.path());
+  EXPECT_NE(audio.playEffect("late.mp3"), 0u) << "a new search path looks again";
+  EXPECT_EQ(log.count("late.mp3"), 1u);
+  EXPECT_EQ(backend->calls(), (std::vector<std::string>{"playEffect early.mp3", "playEffect late.mp3"}));
+}
