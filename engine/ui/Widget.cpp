@@ -188,10 +188,14 @@ Widget* Widget::clone() const {
 
 namespace {
 
+// `matches` tests the node before the far dearer test of its type: the HUD looks its widgets up
+// every frame in a tree of many nodes.
 template <class Matches>
 Widget* findFirst(Node* root, const Matches& matches) {
   if (!root) return nullptr;
-  if (auto* widget = dynamic_cast<Widget*>(root); widget && matches(*widget)) return widget;
+  if (matches(*root)) {
+    if (auto* widget = dynamic_cast<Widget*>(root)) return widget;
+  }
   for (Node* child : root->getChildren()) {
     if (Widget* found = findFirst(child, matches)) return found;
   }
@@ -201,11 +205,11 @@ Widget* findFirst(Node* root, const Matches& matches) {
 }  // namespace
 
 Widget* Widget::findByName(Node* root, const std::string& name) {
-  return findFirst(root, [&name](const Widget& widget) { return widget.getName() == name; });
+  return findFirst(root, [&name](const Node& node) { return node.getName() == name; });
 }
 
 Widget* Widget::findByTag(Node* root, int tag) {
-  return findFirst(root, [tag](const Widget& widget) { return widget.getTag() == tag; });
+  return findFirst(root, [tag](const Node& node) { return node.getTag() == tag; });
 }
 
 }  // namespace engine
