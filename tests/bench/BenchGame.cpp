@@ -14,6 +14,7 @@
 #include "engine/shell/DirectorHost.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "engine/shell/InputScript.h"
+#include "front/worldmap/WorldMapScene.h"
 
 namespace benchsupport {
 
@@ -55,9 +56,23 @@ BenchGame::~BenchGame() {
 }
 
 void BenchGame::play(uint64_t frames, const std::string& script) {
-  engine::DirectorHost host;
   engine::InputScriptResult parsed = engine::parseInputScript(script);
-  engine::HeadlessRunner(host, clock_, parsed.events ? *parsed.events : std::vector<engine::ScriptEvent>{}).run(frames);
+  play(frames, parsed.events ? std::move(*parsed.events) : std::vector<engine::ScriptEvent>{});
+}
+
+void BenchGame::play(uint64_t frames, std::vector<engine::ScriptEvent> events) {
+  engine::DirectorHost host;
+  engine::HeadlessRunner(host, clock_, std::move(events)).run(frames);
+}
+
+void BenchGame::settleOnWorldMap() {
+  // The demo's tap at frame 120 starts the town's 0.5 s fade; the world map's zoom and flags
+  // are in place after 3.2 s.
+  constexpr uint64_t TOWN_SETTLED_FRAME = 300;
+  constexpr uint64_t WORLD_MAP_SETTLED_FRAMES = 200;
+  play(TOWN_SETTLED_FRAME, "120 tap 400 240\n");
+  engine::Director::getInstance().replaceScene(WorldMapScene::createScene());
+  play(WORLD_MAP_SETTLED_FRAMES);
 }
 
 void BenchGame::frame() {

@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/shell/InputScript.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -33,8 +35,13 @@ class BenchGame {
   bool started() const { return started_; }
   // Plays `frames` frames of 1/60 s through the runner, with the script's input ("120 tap 400 240").
   void play(uint64_t frames, const std::string& script = "");
+  // The same with parsed events, their frames counted from this call's first frame.
+  void play(uint64_t frames, std::vector<engine::ScriptEvent> events);
   // One more frame of 1/60 s.
   void frame();
+  // From the start, through the title and the town, onto the world map of a new game, until its
+  // chapter zoom and flags are in place: the idle world map the benchmarks compare with.
+  void settleOnWorldMap();
 
  private:
   engine::LogSink previousSink_;

@@ -15,7 +15,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "front/worldmap/WorldMapScene.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ using benchsupport::BenchGame;
 // The title's opening lasts 1.5 s; the demo's tap at frame 120 starts the town's 0.5 s fade.
 constexpr uint64_t TITLE_SETTLED_FRAME = 200;
 constexpr uint64_t TOWN_SETTLED_FRAME = 300;
-// The world map's chapter zoom and flags are in place after 3.2 s.
-constexpr uint64_t WORLD_MAP_SETTLED_FRAMES = 200;
 constexpr int PLAIN_NODES = 2000;
 
 void measureFrames(benchmark::State& state, BenchGame& game) {
@@ -37,9 +34,7 @@ void measureFrames(benchmark::State& state, BenchGame& game) {
 void BM_IdleWorldMap(benchmark::State& state) {
   BenchGame game;
   if (!game.started()) return state.SkipWithError("the game did not start");
-  game.play(TOWN_SETTLED_FRAME, "120 tap 400 240\n");
-  engine::Director::getInstance().replaceScene(WorldMapScene::createScene());
-  game.play(WORLD_MAP_SETTLED_FRAMES);
+  game.settleOnWorldMap();
   measureFrames(state, game);
 }
 BENCHMARK(BM_IdleWorldMap)->Unit(benchmark::kMicrosecond);
