@@ -1,10 +1,11 @@
 // The battle, headless, against the idle world map timed the same way in the same run: compare
 // them as ratios, since absolute times depend on the machine and the build.
 //  - BattleYardstickWorldMap: the idle world map of a new game, timed as the battle frames are.
-//  - BusyBattleFrame: one frame of stage 1-1's first room at its fullest: both heroes, ten
-//    monsters (the room's table raised to ten alive, refilled as they fall), thirty hero attack
-//    objects on the map among the monsters, and the sparks, numbers, coins and spawn puffs that
-//    they make. The attack objects are topped up before each frame, outside the frame's time.
+//  - BusyBattleFrame: one frame of stage 1-1's first room at its fullest: both heroes, the boss,
+//    ten monsters (the room's table makes it a boss room with ten alive, refilled as they fall),
+//    thirty hero attack objects on the map among the monsters, and the sparks, numbers, coins
+//    and spawn puffs that they make. The attack objects are topped up before each frame, outside
+//    the frame's time; "boss" says whether the boss still stood at the end.
 //  - BusyBattleFrameDrawn: the same frame, then drawn by the software renderer.
 //  - StageFirstRoom: stage 1-1 from its start button until its first room is cleared, as the
 //    end-to-end test plays it; "x_real_time" says how many times faster than the game's clock.
@@ -49,8 +50,10 @@ namespace {
 using benchsupport::BenchGame;
 using benchsupport::FrameTimes;
 
-// into_battle.txt has the first room's fight running by this frame.
-constexpr uint64_t FIGHT_FRAME = 1100;
+// into_battle.txt has started the stage by this frame; a boss room shows its boss before the
+// fight begins.
+constexpr uint64_t STARTED_FRAME = 1000;
+constexpr int FIGHT_WAIT_FRAMES = 900;
 // clear_first_room.txt taps the pre-battle screen's start button at this frame and has cleared
 // the room by its end.
 constexpr uint64_t STAGE_START_FRAME = 900;
@@ -58,7 +61,9 @@ constexpr uint64_t STAGE_CLEARED_FRAME = 1750;
 constexpr int STAGE_RUNS = 5;
 
 constexpr int ATTACK_OBJECTS = 30;
-// The busy room: up to ten of its own monsters alive, with more than a run can kill behind them.
+// The busy room: a boss room with up to ten of its own monsters alive, and more than a run can
+// kill behind them.
+constexpr const char* BUSY_FIRST_ROOM_TYPE = "{2";
 constexpr const char* BUSY_FIRST_ROOM_TOTAL = "{10";
 constexpr const char* BUSY_FIRST_ROOM_MONSTERS = "[{1,1000,1},{3,1000,1}]";
 // Attack objects that play where they are put: the sword fighter's attacks and strikes, the
@@ -95,8 +100,10 @@ class BusyRoom {
   BusyRoom() {
     if (!game_.started() || !raiseFirstRoom()) return;
     engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
-    game_.play(FIGHT_FRAME, fixtureEvents("into_battle.txt"));
-    world_ = battleState() == PROCESS_STATE_FIGHT ? Global::getInstance()->gameLayer : nullptr;
+    game_.play(STARTED_FRAME, fixtureEvents("into_battle.txt"));
+    for (int i = 0; i < FIGHT_WAIT_FRAMES && battleState() != PROCESS_STATE_FIGHT; ++i) game_.frame();
+    const bool fighting = battleState() == PROCESS_STATE_FIGHT && Global::getInstance()->boss != nullptr;
+    world_ = fighting ? Global::getInstance()->gameLayer : nullptr;
   }
   ~BusyRoom() {
     engine::Director::getInstance().reset();
@@ -108,7 +115,9 @@ class BusyRoom {
   BusyRoom(const BusyRoom&) = delete;
   BusyRoom& operator=(const BusyRoom&) = delete;
 
+  // The fight is on, with the boss.
   bool ready() const { return world_ != nullptr; }
+  bool hasBoss() const { return Global::getInstance()->boss != nullptr; }
 
   // Back to thirty attack objects, each put on the next monster in turn.
   void topUp() {
@@ -142,10 +151,14 @@ class BusyRoom {
     if (!text || table.Parse(text->c_str()).HasParseError() || !table.IsArray() || table.Empty()) return false;
     rapidjson::Value& stage = table[0];
     if (!stage.HasMember("enemyTotal") || !stage.HasMember("enemyArray")) return false;
+    if (!stage.HasMember("roomType")) return false;
+    const std::string type = stage["roomType"].GetString();
     const std::string total = stage["enemyTotal"].GetString();
     const std::string monsters = stage["enemyArray"].GetString();
+    const std::string busyType = BUSY_FIRST_ROOM_TYPE + type.substr(type.find(','));
     const std::string busyTotal = BUSY_FIRST_ROOM_TOTAL + total.substr(total.find(','));
     const std::string busyMonsters = BUSY_FIRST_ROOM_MONSTERS + monsters.substr(monsters.find("],") + 1);
+    stage["roomType"].SetString(busyType.c_str(), table.GetAllocator());
     stage["enemyTotal"].SetString(busyTotal.c_str(), table.GetAllocator());
     stage["enemyArray"].SetString(busyMonsters.c_str(), table.GetAllocator());
     rapidjson::StringBuffer out;
@@ -181,20 +194,21 @@ BENCHMARK(BM_BattleYardstickWorldMap)->UseManualTime()->Unit(benchmark::kMicrose
 
 void BM_BusyBattleFrame(benchmark::State& state) {
   BusyRoom room;
-  if (!room.ready()) return state.SkipWithError("the first room's fight did not start");
+  if (!room.ready()) return state.SkipWithError("the first room's fight with its boss did not start");
   FrameTimes times;
   for (auto _ : state) {
     room.topUp();
     times.time(state, [&] { room.frame(); });
   }
   times.report(state);
+  state.counters["boss"] = room.hasBoss();
 }
 BENCHMARK(BM_BusyBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 #if KIVOTRA_HAS_DRAWING
 void BM_BusyBattleFrameDrawn(benchmark::State& state) {
   BusyRoom room;
-  if (!room.ready()) return state.SkipWithError("the first room's fight did not start");
+  if (!room.ready()) return state.SkipWithError("the first room's fight with its boss did not start");
   std::unique_ptr<engine::SoftwareRenderer> renderer = engine::SoftwareRenderer::create();
   engine::DrawList list;
   FrameTimes times;
@@ -209,6 +223,7 @@ void BM_BusyBattleFrameDrawn(benchmark::State& state) {
   }
   times.report(state);
   state.counters["commands"] = static_cast<double>(list.size());
+  state.counters["boss"] = room.hasBoss();
 }
 BENCHMARK(BM_BusyBattleFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
