@@ -55,9 +55,9 @@ using benchsupport::FrameTimes;
 constexpr uint64_t STARTED_FRAME = 1000;
 constexpr int FIGHT_WAIT_FRAMES = 900;
 // clear_first_room.txt taps the pre-battle screen's start button at this frame and has cleared
-// the room by its end.
+// the room by its quit, which ends the run well before this limit.
 constexpr uint64_t STAGE_START_FRAME = 900;
-constexpr uint64_t STAGE_CLEARED_FRAME = 1750;
+constexpr uint64_t STAGE_FRAME_LIMIT = 100000;
 constexpr int STAGE_RUNS = 5;
 
 constexpr int ATTACK_OBJECTS = 30;
@@ -232,7 +232,7 @@ void BM_StageFirstRoom(benchmark::State& state) {
   const std::vector<engine::ScriptEvent> script = fixtureEvents("clear_first_room.txt");
   if (script.empty()) return state.SkipWithError("clear_first_room.txt did not load");
   const std::vector<engine::ScriptEvent> stage = eventsFrom(script, STAGE_START_FRAME);
-  constexpr uint64_t STAGE_FRAMES = STAGE_CLEARED_FRAME - STAGE_START_FRAME;
+  uint64_t frames = 0;
   double seconds = 0;
   for (auto _ : state) {
     // Seeded before the launch, as the end-to-end test plays it.
@@ -241,14 +241,17 @@ void BM_StageFirstRoom(benchmark::State& state) {
     if (!game.started()) return state.SkipWithError("the game did not start");
     game.play(STAGE_START_FRAME, script);
     const auto start = std::chrono::steady_clock::now();
-    game.play(STAGE_FRAMES, stage);
+    frames += game.play(STAGE_FRAME_LIMIT, stage);
     const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(played);
     seconds += played;
-    if (battleState() <= PROCESS_STATE_FIGHT) return state.SkipWithError("the first room was not cleared");
+    if (battleState() <= PROCESS_STATE_FIGHT) {
+      const std::string error = "the first room was not cleared (room flow state " + std::to_string(battleState()) + ")";
+      return state.SkipWithError(error.c_str());
+    }
   }
   engine::Platform::setRandom(nullptr);
-  const double gameSeconds = static_cast<double>(state.iterations() * STAGE_FRAMES) * FrameTimes::GAME_FRAME_SECONDS;
+  const double gameSeconds = static_cast<double>(frames) * FrameTimes::GAME_FRAME_SECONDS;
   state.counters["x_real_time"] = gameSeconds / seconds;
 }
 BENCHMARK(BM_StageFirstRoom)

@@ -60,9 +60,9 @@ void BenchGame::play(uint64_t frames, const std::string& script) {
   play(frames, parsed.events ? std::move(*parsed.events) : std::vector<engine::ScriptEvent>{});
 }
 
-void BenchGame::play(uint64_t frames, std::vector<engine::ScriptEvent> events) {
+uint64_t BenchGame::play(uint64_t frames, std::vector<engine::ScriptEvent> events) {
   engine::DirectorHost host;
-  engine::HeadlessRunner(host, clock_, std::move(events)).run(frames);
+  return engine::HeadlessRunner(host, clock_, std::move(events)).run(frames);
 }
 
 void BenchGame::settleOnWorldMap() {

@@ -35,8 +35,9 @@ class BenchGame {
   bool started() const { return started_; }
   // Plays `frames` frames of 1/60 s through the runner, with the script's input ("120 tap 400 240").
   void play(uint64_t frames, const std::string& script = "");
-  // The same with parsed events, their frames counted from this call's first frame.
-  void play(uint64_t frames, std::vector<engine::ScriptEvent> events);
+  // The same with parsed events, their frames counted from this call's first frame; the frames
+  // played (fewer when a quit event comes first).
+  uint64_t play(uint64_t frames, std::vector<engine::ScriptEvent> events);
   // One more frame of 1/60 s.
   void frame();
   // From the start, through the title and the town, onto the world map of a new game, until its
