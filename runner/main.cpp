@@ -182,5 +182,9 @@ int main(int argc, char** argv) {
     size_t written = snapshots->writtenPaths().size();
     std::printf("kivotra: %zu %s in %s\n", written, written == 1 ? "snapshot" : "snapshots", options.shotsDir.c_str());
   }
+  if (!runner.failure().empty()) {
+    std::fprintf(stderr, "kivotra: %s: %s\n", options.scriptPath.c_str(), runner.failure().c_str());
+    return 1;
+  }
   return runStatus();
 }

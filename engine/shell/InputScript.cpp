@@ -23,6 +23,12 @@ bool parseCoordinate(const std::string& text, float& out) {
   return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+std::string trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
 }  // namespace
 
 InputScriptResult parseInputScript(const std::string& text) {
@@ -30,6 +36,7 @@ InputScriptResult parseInputScript(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
   int lineNumber = 0;
+  std::optional<size_t> openBlock;  // the until whose end has not come yet
   auto failure = [&](const std::string& why) {
     return InputScriptResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
   };
@@ -38,11 +45,20 @@ InputScriptResult parseInputScript(const std::string& text) {
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
     std::vector<std::string> parts;
-    for (std::string word; words >> word;) parts.push_back(word);
+    // Where the text of a wait or block starts: everything after its third word.
+    size_t textStart = line.size();
+    for (std::string word; words >> word;) {
+      parts.push_back(word);
+      if (parts.size() == 3) textStart = words.eof() ? line.size() : static_cast<size_t>(words.tellg());
+    }
     if (parts.empty()) continue;
     ScriptEvent event;
     event.line = lineNumber;
-    if (!parseUnsigned(parts[0], event.frame)) return failure("bad frame number '" + parts[0] + "'");
+    const bool relative = parts[0].size() > 1 && parts[0][0] == '+';
+    if (!parseUnsigned(relative ? parts[0].substr(1) : parts[0], event.frame)) {
+      return failure("bad frame number '" + parts[0] + "'");
+    }
+    if (relative && !events.empty()) event.frame += events.back().frame;
     if (parts.size() < 2) return failure("missing event after the frame number");
     const std::string& verb = parts[1];
     size_t argCount = parts.size() - 2;
@@ -68,6 +84,22 @@ InputScriptResult parseInputScript(const std::string& text) {
       if (!safe) return failure("shot name must be a plain file name");
       event.kind = ScriptEvent::Kind::Shot;
       event.name = name;
+    } else if (verb == "wait" || verb == "until") {
+      if (argCount < 2) return failure(verb + " needs LIMIT TEXT");
+      if (!parseUnsigned(parts[2], event.limitFrames) || event.limitFrames == 0) {
+        return failure("bad frame limit '" + parts[2] + "'");
+      }
+      event.name = trimmed(line.substr(textStart));
+      if (openBlock) return failure(verb + " inside the until block of line " + std::to_string(events[*openBlock].line));
+      event.kind = verb == "wait" ? ScriptEvent::Kind::Wait : ScriptEvent::Kind::Until;
+    } else if (verb == "end") {
+      if (!expect(0)) return failure("end takes no arguments");
+      if (!openBlock) return failure("end without an until");
+      if (event.frame <= events[*openBlock].frame) return failure("an until block must last at least one frame");
+      event.kind = ScriptEvent::Kind::End;
+      event.partner = *openBlock;
+      events[*openBlock].partner = events.size();
+      openBlock.reset();
     } else {
       return failure("unknown event '" + verb + "'");
     }
@@ -76,7 +108,12 @@ InputScriptResult parseInputScript(const std::string& text) {
       return failure("frame " + parts[0] + " comes before frame " + std::to_string(events.back().frame) +
                      " of line " + std::to_string(events.back().line) + "; frame numbers never go backwards");
     }
+    if (event.kind == ScriptEvent::Kind::Until) openBlock = events.size();
     events.push_back(event);
+  }
+  if (openBlock) {
+    lineNumber = events[*openBlock].line;
+    return failure("until without an end");
   }
   return InputScriptResult{events, {}};
 }

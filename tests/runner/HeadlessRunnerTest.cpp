@@ -1,19 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/platform/Log.h"
 #include "engine/shell/HeadlessRunner.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 class RecordingHost : public engine::ShellHost {
  public:
   explicit RecordingHost(std::shared_ptr<engine::ManualClock> clock) : clock_(std::move(clock)) {}
-  void touchDown(int id, float, float) override { record("down" + std::to_string(id)); }
+  void touchDown(int id, float, float) override {
+    record("down" + std::to_string(id));
+    if (!sayOnDown.empty()) engine::log("%s", sayOnDown.c_str());
+  }
   void touchMove(int id, float, float) override { record("move" + std::to_string(id)); }
   void touchUp(int id, float, float) override { record("up" + std::to_string(id)); }
   void enterBackground() override { record("bg"); }
   void enterForeground() override { record("fg"); }
   void shot(const std::string& name) override { record("shot:" + name); }
-  void frame(double) override { ++frame_; }
+  void frame(double) override {
+    auto said = says.find(frame_);
+    if (said != says.end()) engine::log("%s", said->second.c_str());
+    ++frame_;
+  }
+  // What the game logs while running a frame, by frame.
+  std::map<int, std::string> says;
+  std::string sayOnDown;
   std::vector<std::string> log;
 
  private:
@@ -42,4 +56,48 @@ TEST(HeadlessRunner, StopsAtTheFrameLimit) {
   RecordingHost host(clock);
   engine::HeadlessRunner runner(host, clock, {});
   EXPECT_EQ(runner.run(10), 10u);
+}
+
+namespace {
+
+struct WaitCase {
+  const char* script;
+  std::map<int, std::string> says;
+  std::string sayOnDown;
+  std::vector<std::string> expected;
+  std::string failure;
+};
+
+}  // namespace
+
+// The frame after a wait or block counts from when the game got there, whatever its timing.
+TEST(HeadlessRunner, WaitsAndBlocksHoldUntilTheirTextIsLogged) {
+  const WaitCase cases[] = {
+      // Logged in frame 7: the wait ends before frame 8 and the shot comes two frames later.
+      {"2 wait 100 ready\n+2 shot a\n+1 quit\n", {{7, "all ready now"}}, "", {"10 shot:a"}, ""},
+      // Logged before the wait is reached: it does not count.
+      {"5 wait 20 ready\n+0 shot a\n", {{1, "ready"}}, "", {}, "line 1: \"ready\" was not logged within 20 frames"},
+      // A line logged by the input of the wait's own frame, before the wait, counts.
+      {"3 tap 1 1\n3 wait 5 ready\n+0 shot a\n", {}, "ready", {"3 down0", "3 shot:a", "4 up0"}, ""},
+      // Rounds of 3 frames until the text: taps at 0, 3 and 6, left in frame 8, the shot at 9.
+      {"0 until 50 gone\n+0 tap 1 1\n+3 end\n+1 shot a\n+0 quit\n", {{7, "all gone"}}, "",
+       {"0 down0", "1 up0", "3 down0", "4 up0", "6 down0", "7 up0", "9 shot:a"}, ""},
+      // A block that never sees its text fails after its limit.
+      {"0 until 5 gone\n+0 tap 1 1\n+3 end\n", {}, "",
+       {"0 down0", "1 up0", "3 down0", "4 up0"}, "line 1: \"gone\" was not logged within 5 frames"},
+  };
+  for (const WaitCase& c : cases) {
+    testsupport::LogCapture logs;
+    auto clock = std::make_shared<engine::ManualClock>(0);
+    RecordingHost host(clock);
+    host.says = c.says;
+    host.sayOnDown = c.sayOnDown;
+    auto script = engine::parseInputScript(c.script);
+    ASSERT_TRUE(script.events) << script.error;
+    engine::HeadlessRunner runner(host, clock, *script.events);
+    runner.run(200);
+    EXPECT_EQ(host.log, c.expected) << c.script;
+    EXPECT_EQ(runner.failure(), c.failure) << c.script;
+    EXPECT_EQ(logs.contains("was not logged"), !c.failure.empty()) << c.script;
+  }
 }

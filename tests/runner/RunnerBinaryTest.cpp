@@ -93,6 +93,14 @@ TEST_F(RunnerBinaryTest, ATitleThatCannotLeaveForTheTownFailsTheRun) {
       << output();
 }
 
+// A script that waits for what never comes stops at its limit and says so, with status 1.
+TEST_F(RunnerBinaryTest, WaitThatRunsOutStopsTheRunWithStatusOne) {
+  work_.write("waits.txt", "0 wait 300 standing by for a tap\n+10 wait 30 no such line\n+0 quit\n");
+  EXPECT_EQ(run("--assets " + relativeAssets() + " --save-dir save --script waits.txt --frames 2000"), 1) << output();
+  EXPECT_NE(output().find("waits.txt: line 2: \"no such line\" was not logged within 30 frames"), std::string::npos)
+      << output();
+}
+
 // Faults in what the user gave stop the runner before the game starts.
 TEST_F(RunnerBinaryTest, RefusesBadInputBeforeTheGameStarts) {
   work_.write("backwards.txt", "20 tap 400 240\n# then\n10 tap 400 240\n");

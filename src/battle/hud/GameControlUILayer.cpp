@@ -591,6 +591,9 @@ void GameControlUILayer::appendMoveButtonEffect(int kind, int index, const engin
     prompt->setVisible(true);
   }
   if (getChildByTag(buttonTag) != nullptr) return;
+  // Says where the prompt's invisible button is, which is where a finger has to go.
+  engine::log("GameControlUILayer: prompt %s shows at %.0f, %.0f", MoveButtonActionName[static_cast<size_t>(kind)],
+              static_cast<double>(position.x), static_cast<double>(position.y));
   engine::Button* button = engine::Button::create(PROMPT_BUTTON_PICTURE, "", "");
   if (button == nullptr) return;
   button->setPosition(position);
