@@ -348,7 +348,11 @@ engine::Rect Hero::getHit1Collision(const engine::Vec2& position) const {
 
 CollisionResult Hero::moveCollisionDetection(const engine::Size& mapSize, const engine::Vec2& p) const {
   const engine::Size body = getBlockCollision(p).size;
-  if (p.x - body.width / 2 < 0 || p.x + body.width / 2 > mapSize.width) return COLLISION_SIDE;
+  // The body box changes with the animation, so an attack step can leave a hero nearer a side
+  // than its walking box allows; a step back in from there must stay free, or it is stuck.
+  const bool pastLeft = p.x - body.width / 2 < 0 && p.x <= getPositionX();
+  const bool pastRight = p.x + body.width / 2 > mapSize.width && p.x >= getPositionX();
+  if (pastLeft || pastRight) return COLLISION_SIDE;
   if (p.y + body.height > mapSize.height) return COLLISION_TOP;
   return COLLISION_FREE;
 }

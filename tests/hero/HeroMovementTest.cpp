@@ -265,6 +265,28 @@ TEST_F(HeroMovement, BoundsTestsOfSidesTopAndFooting) {
   EXPECT_EQ(hero->moveCollisionDetectionCorrection(mapSize, {640, MAP_HEIGHT}), engine::Vec2(640, top));
 }
 
+// Attack steps test a narrower body box than walking, so a hero could be left closer to a side
+// than its walking box allows, and was then refused every walk step, also the one back in.
+TEST_F(HeroMovement, AHeroLeftNearerASideThanItsBodyAllowsWalksBackIn) {
+  Hero* probe = makeHero(0);
+  const float half = probe->getBlockCollision(probe->getPosition()).size.width / 2;
+  probe->removeFromParent();
+  ASSERT_GT(half, 10);
+  // One frame's walk is 4 px: not enough to get the whole box back inside.
+  constexpr float FRAME = 1.0f / 60;
+  for (const float x : {half - 10, MAP_WIDTH - half + 10}) {
+    SCOPED_TRACE(testing::Message() << "x " << x);
+    Hero* hero = makeHero(0, 0, false, {x, FLOOR_Y});
+    hero->setIsMove(true);
+    const bool nearLeft = x < MAP_WIDTH / 2;
+    if (nearLeft) hero->moveLeft(mapSize, FRAME); else hero->moveRight(mapSize, FRAME);
+    EXPECT_FLOAT_EQ(hero->getPositionX(), x) << "a step further out is refused";
+    if (nearLeft) hero->moveRight(mapSize, FRAME); else hero->moveLeft(mapSize, FRAME);
+    EXPECT_NEAR(hero->getPositionX(), nearLeft ? x + 4 : x - 4, 0.01);
+    hero->removeFromParent();
+  }
+}
+
 TEST_F(HeroMovement, AStepPastTheTopKeepsOnlyItsSidewaysPartWhileRising) {
   Hero* hero = makeHero(0);
   const float top = MAP_HEIGHT - hero->getBlockCollision(hero->getPosition()).size.height;
