@@ -9,9 +9,18 @@ HeadlessRunner::HeadlessRunner(ShellHost& host, std::shared_ptr<ManualClock> clo
 
 void HeadlessRunner::dispatch(const ScriptEvent& event, uint64_t frame) {
   switch (event.kind) {
-    case ScriptEvent::Kind::Down: host_.touchDown(event.touchId, event.x, event.y); break;
-    case ScriptEvent::Kind::Move: host_.touchMove(event.touchId, event.x, event.y); break;
-    case ScriptEvent::Kind::Up: host_.touchUp(event.touchId, event.x, event.y); break;
+    case ScriptEvent::Kind::Down:
+      host_.touchDown(event.touchId, event.x, event.y);
+      fingersDown_[event.touchId] = {event.x, event.y};
+      break;
+    case ScriptEvent::Kind::Move:
+      host_.touchMove(event.touchId, event.x, event.y);
+      if (auto finger = fingersDown_.find(event.touchId); finger != fingersDown_.end()) finger->second = {event.x, event.y};
+      break;
+    case ScriptEvent::Kind::Up:
+      host_.touchUp(event.touchId, event.x, event.y);
+      fingersDown_.erase(event.touchId);
+      break;
     case ScriptEvent::Kind::Tap:
       host_.touchDown(0, event.x, event.y);
       pendingUps_.push_back({frame + 1, event.x, event.y});
@@ -45,6 +54,9 @@ bool HeadlessRunner::playDueEvents(uint64_t frame) {
   while (nextEvent_ < events_.size() && !quit_) {
     // A block whose text has come is left at once; what follows it counts from this frame.
     if (watch_ && watch_->seen && events_[watch_->eventIndex].kind == ScriptEvent::Kind::Until) {
+      // Its lines' fingers are lifted where they are, as the lines after it expect none down.
+      for (const auto& [id, point] : fingersDown_) host_.touchUp(id, point.x, point.y);
+      fingersDown_.clear();
       const size_t end = events_[watch_->eventIndex].partner;
       shift_ = static_cast<int64_t>(frame) - static_cast<int64_t>(events_[end].frame);
       nextEvent_ = end + 1;

@@ -4,6 +4,7 @@
 // the log while the runner runs.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ class HeadlessRunner {
     bool seen;
   };
   std::optional<Watch> watch_;
+  // The fingers the script's down lines hold, by touch id, where they are.
+  struct Point {
+    float x, y;
+  };
+  std::map<int, Point> fingersDown_;
   // The lines logged in the frame being run, so a wait reached in it also sees what came before.
   std::vector<std::string> linesThisFrame_;
 };

@@ -7,7 +7,8 @@
 // until a log line containing TEXT has been written (from the wait's frame on), and the block
 // "until LIMIT TEXT" ... "end" plays its lines again and again until such a line has been written.
 // The lines after a wait come as much later as it held them; a block is left in the frame its
-// text comes, and the lines after it count from there as if its end line were that frame.
+// text comes (lifting the fingers its lines hold down), and the lines after it count from there
+// as if its end line were that frame.
 // Neither holds longer than LIMIT frames: a script whose game never gets there fails instead of
 // hanging.
 

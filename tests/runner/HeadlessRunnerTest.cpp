@@ -82,6 +82,9 @@ TEST(HeadlessRunner, WaitsAndBlocksHoldUntilTheirTextIsLogged) {
       // Rounds of 3 frames until the text: taps at 0, 3 and 6, left in frame 8, the shot at 9.
       {"0 until 50 gone\n+0 tap 1 1\n+3 end\n+1 shot a\n+0 quit\n", {{7, "all gone"}}, "",
        {"0 down0", "1 up0", "3 down0", "4 up0", "6 down0", "7 up0", "9 shot:a"}, ""},
+      // A block left while its finger is down lifts it; the tap's release still comes.
+      {"0 until 50 gone\n+0 down 1 5 5\n+0 tap 1 1\n+9 up 1 5 5\n+1 end\n+2 shot a\n", {{0, "gone"}}, "",
+       {"0 down1", "0 down0", "1 up0", "1 up1", "3 shot:a"}, ""},
       // A block that never sees its text fails after its limit.
       {"0 until 5 gone\n+0 tap 1 1\n+3 end\n", {}, "",
        {"0 down0", "1 up0", "3 down0", "4 up0"}, "line 1: \"gone\" was not logged within 5 frames"},
