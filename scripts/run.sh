@@ -16,5 +16,10 @@ fi
 shots="$root/build/demo-shots"
 mkdir -p "$shots"
 rm -f "$shots"/*.png
-"$build/runner/kivotra" --headless --script "$root/scripts/demo.txt" --save-dir "$root/build/demo-save" --shots "$shots"
+# The demo is the road of a new game, so it starts from a save folder of its own, emptied each time
+# (the window's save in build/demo-save is left alone), and with the seed the golden replay and the
+# CI run use. It ends with its own quit; the frame bound only stops a demo that went astray.
+rm -rf "$root/build/demo-road-save"
+"$build/runner/kivotra" --headless --script "$root/scripts/demo.txt" --seed 12 --save-dir "$root/build/demo-road-save" \
+  --shots "$shots" --frames 60000
 echo "run.sh: no display, so the demo ran headless; its snapshots are in $shots"

@@ -43,10 +43,10 @@ void FrontSceneFixture::TearDown() {
 
 void FrontSceneFixture::readSave() { DataBase::getInstance()->initDB(); }
 
-std::shared_ptr<engine::ManualClock> FrontSceneFixture::launchGame() {
+std::shared_ptr<engine::ManualClock> FrontSceneFixture::launchGame(uint32_t seed) {
   auto clock = std::make_shared<engine::ManualClock>(0);
   engine::Platform::setClock(clock);
-  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(1));
+  engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(seed));
   applicationNativeEntry(nullptr);
   engine::Application* application = engine::Application::getInstance();
   if (application == nullptr || !application->launch()) return nullptr;

@@ -3,6 +3,7 @@
 // writable folder (so the save starts as the new game), a chosen local hour, and the player's
 // collections rebuilt for every test. Everything a scene loads is unloaded afterwards.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,10 +25,10 @@ class FrontSceneFixture : public testsupport::HeadlessFixture {
   // Reads the save of the fresh folder (the new game), as the title does before the town.
   void readSave();
   void setLocalHour(int hour) { clock().setLocalHour(hour); }
-  // Starts the game through its native entry with seed 1 on a simulated clock at 0, as the
+  // Starts the game through its native entry with that seed on a simulated clock at 0, as the
   // headless runner does; the clock to drive it with, or null when the application does not
   // launch.
-  std::shared_ptr<engine::ManualClock> launchGame();
+  std::shared_ptr<engine::ManualClock> launchGame(uint32_t seed = 1);
 
   testsupport::TempDir writable_;
   testsupport::LogCapture logs_;

@@ -5,11 +5,14 @@
 
 #include <sys/wait.h>
 
+#include <rapidjson/document.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "engine/shell/InputScript.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -99,6 +102,46 @@ TEST_F(RunnerBinaryTest, WaitThatRunsOutStopsTheRunWithStatusOne) {
   EXPECT_EQ(run("--assets " + relativeAssets() + " --save-dir save --script waits.txt --frames 2000"), 1) << output();
   EXPECT_NE(output().find("waits.txt: line 2: \"no such line\" was not logged within 30 frames"), std::string::npos)
       << output();
+}
+
+// The demo as scripts/run.sh plays it without a display, from a folder of its own: the whole road
+// of a new game, which waits for the game wherever the battle decides the timing.
+TEST_F(RunnerBinaryTest, DemoPlaysTheWholeRoadWithASnapshotOfEveryScreen) {
+  const std::string demo = std::string(KIVOTRA_SOURCE_DIR) + "/scripts/demo.txt";
+  // With the seed scripts/run.sh gives it.
+  ASSERT_EQ(run("--assets " + relativeAssets() + " --save-dir save --script '" + demo +
+                "' --seed 12 --shots shots --frames 60000 --log demo.log"),
+            0)
+      << output();
+  const std::string log = work_.read("demo.log");
+  EXPECT_EQ(missingFiles(log), "");
+#if KIVOTRA_HAS_DRAWING
+  engine::InputScriptResult script = engine::loadInputScript(demo);
+  ASSERT_TRUE(script.events) << script.error;
+  for (const engine::ScriptEvent& event : *script.events) {
+    if (event.kind != engine::ScriptEvent::Kind::Shot) continue;
+    EXPECT_TRUE(fs::is_regular_file(work_.file("shots/" + event.name + ".png"))) << event.name;
+  }
+#endif
+  // Every room of stage 1-1 was entered, the last one the boss's, and the results were shown.
+  EXPECT_EQ(log.find("cannot be built"), std::string::npos);
+  EXPECT_NE(log.find("普通Boss提示"), std::string::npos);
+  EXPECT_NE(log.find("totalGainExp"), std::string::npos);
+
+  rapidjson::Document save;
+  save.Parse(work_.read("save/myDB.json").c_str());
+  ASSERT_TRUE(save.IsObject());
+  const rapidjson::Value& gamedata = save["gamedata"];
+  // Stage 1-1 won with its stars, which opens stage 1-2.
+  const rapidjson::Value& stages = gamedata["WorldMap"]["map1Vector"]["normal"];
+  EXPECT_GT(stages[0][1].GetInt(), 0);
+  EXPECT_EQ(stages[1][0].GetInt(), 1);
+  // The win's diamonds came, the draw's went; both heroes gained the stage's experience.
+  EXPECT_EQ(gamedata["currentDiamond"].GetInt(), 100 + 10 - 25);
+  for (const char* hero : {"property1", "property2"}) {
+    const rapidjson::Value& property = save["property"][hero];
+    EXPECT_TRUE(property["currentExp"].GetInt() > 0 || property["currentLevel"].GetInt() > 1) << hero;
+  }
 }
 
 // Faults in what the user gave stop the runner before the game starts.
