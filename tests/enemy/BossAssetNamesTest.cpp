@@ -1,4 +1,5 @@
-// The content must hold what the boss names: the armature of every "enemyboss.json" row with the
+// The content must hold what the boss names: the armature of every "enemyboss.json" row and every
+// boss armature the battle world loads into a room, each with the
 // 19 state animations (played once but walking and falling, since the AI counts or waits for
 // their ends), its three boxes, the strikes on its attacks, the dash steps of "attack2" and the
 // knock-back steps of its reactions.
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "data/BossLoad.h"
+#include "battle/world/GameLayer.h"
 #include "data/SharedConstants.h"
 #include "enemy/Boss.h"
 #include "enemy/Enemy.h"
@@ -30,6 +32,11 @@ TEST(BossAssetNames, BossArmaturesHoldTheirAnimationsBoxesAndEvents) {
   std::set<std::string> names;
   for (const auto& record : *BossLoad::getInstance()) names.insert(record->jason);
   ASSERT_FALSE(names.empty());
+  const std::string extension = ".ExportJson";
+  for (const std::string file : GameLayer::BOSS_AND_BOX_FILES) {
+    if (file.rfind("box", 0) == 0) continue;
+    names.insert(file.substr(0, file.size() - extension.size()));
+  }
   engine::AssetValidator validator;
   for (const std::string& name : names) {
     const std::string file = name + ".ExportJson";

@@ -87,9 +87,14 @@ BOSS_BONES = ["block", "ignore", "hit", "body"]
 BOSS_SIZE = (120, 140)
 
 
+# The battle world loads these boss armatures into every room, whether or not a row of the boss
+# table names them.
+ROOM_BOSS_ARMATURES = ["eb01", "eb02", "eb02_1", "eb04"]
+
+
 def boss_armature_names():
     with open(os.path.join(DATA_DIR, "enemyboss.json"), encoding="utf-8") as source:
-        return sorted({row["jason"] for row in json.load(source)})
+        return sorted({row["jason"] for row in json.load(source)} | set(ROOM_BOSS_ARMATURES))
 
 
 def boss_events(action):
