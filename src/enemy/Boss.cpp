@@ -278,13 +278,29 @@ engine::Rect Boss::getHitCollision(const std::string& bone, const engine::Vec2& 
 // ---------------------------------------------------------------- hit flash
 
 void Boss::initBossBlowColor() {
+  if (debuff.any()) return;
   if (armature != nullptr) armature->setColor(BlowFlash::WHITE);
   blowFlash.start(getCurrentTime());
   if (armature != nullptr) armature->setColor(blowFlash.color());
 }
 
 void Boss::updateBossBlowColor() {
-  if (!blowFlash.running()) return;
+  if (debuff.any() || !blowFlash.running()) return;
   const engine::Color3B tint = blowFlash.step(getCurrentTime());
   if (armature != nullptr) armature->setColor(tint);
+}
+
+// ---------------------------------------------------------------- status effects
+
+void Boss::initBossDebuff(int type) {
+  if (!debuff.start(type, getCurrentTime())) {
+    engine::logWarning("Boss: no status effect of type %d", type);
+    return;
+  }
+  if (armature != nullptr) armature->setColor(debuff.color());
+}
+
+void Boss::updateBossDebuff() {
+  const OpponentDebuff::Step asked = debuff.step(getCurrentTime());
+  if (asked.tinted && armature != nullptr) armature->setColor(debuff.color());
 }

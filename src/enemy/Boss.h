@@ -25,6 +25,7 @@
 #include "engine/base/Size.h"
 #include "enemy/BlowFlash.h"
 #include "enemy/BossTables.h"
+#include "enemy/OpponentDebuff.h"
 
 // What the lunge's bounds test answers at a side of the map, instead of COLLISION_SIDE.
 enum LungeEdge {
@@ -72,8 +73,16 @@ class Boss : public BattleOpponent {
   engine::Rect getCenterHalfBlockCollision(const engine::Vec2& position) const;
   engine::Rect getIgnoreCollision(const engine::Vec2& position) const;
   engine::Rect getHitCollision(const std::string& bone, const engine::Vec2& position) const;
+  // Both do nothing while a status effect runs: its own tint shows instead.
   void initBossBlowColor();
   void updateBossBlowColor();
+  // Status effects (0 stun, 1 burn, 2 freeze), which only tint the boss and show their marks:
+  // nothing in the game starts one, and the per-frame step is not part of the boss's update.
+  void initBossDebuff(int type);
+  void updateBossDebuff();
+  bool getStun() const { return debuff.getStun(); }
+  bool getBurn() const { return debuff.getBurn(); }
+  bool getFreeze() const { return debuff.getFreeze(); }
   void initBossDrop(int dropId);
   void update(float dt) override;
   void animationEvent(engine::Armature* source, engine::MovementEventType type, const std::string& name);
@@ -89,6 +98,9 @@ class Boss : public BattleOpponent {
   CollisionResult blowCollisionDetection(const engine::Size& mapSize, const engine::Vec2& point) const;
   // As the others, with LUNGE_EDGE_LEFT or LUNGE_EDGE_RIGHT at a side.
   int XattackCollisionDetection(const engine::Size& mapSize, const engine::Vec2& point) const;
+  // The point moved back inside the map by the block box there: the first side it crosses
+  // (left, right, then top) decides; nothing in the game asks it.
+  engine::Vec2 moveCollisionDetectionCorrection(const engine::Size& mapSize, const engine::Vec2& point) const;
   // One frame of the fall: gravity acts only in bsFlydown, which ends on the ground in bsLanding.
   void flydown(float frameTime);
   // One knock-back step of a reaction.
@@ -183,6 +195,7 @@ class Boss : public BattleOpponent {
   engine::Vec2 velocity;  // fall velocity, px/s
   bool isOnGround = true;
   BlowFlash blowFlash;
+  OpponentDebuff debuff;
   float dashStep = 0;  // px per bsAttack2 dash event
   engine::Vec2 walkVelocity;  // px/s
   float frameTime = 0;  // s

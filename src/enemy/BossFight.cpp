@@ -124,6 +124,16 @@ int Boss::XattackCollisionDetection(const engine::Size& size, const engine::Vec2
   return boundsTest(size, point);
 }
 
+engine::Vec2 Boss::moveCollisionDetectionCorrection(const engine::Size& size, const engine::Vec2& point) const {
+  const engine::Rect box = getBlockCollision(point);
+  const float w = box.size.width;
+  const float h = box.size.height;
+  if (point.x - w / 2 < 0) return {w / 2, point.y};
+  if (point.x + w / 2 > size.width) return {size.width - w / 2, point.y};
+  if (point.y + h > size.height) return {point.x, size.height - h};
+  return point;
+}
+
 // ---------------------------------------------------------------- knock-back and dash
 
 bool Boss::knockbackLogic(const std::string& event) {

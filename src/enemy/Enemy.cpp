@@ -344,16 +344,41 @@ void Enemy::tint(const engine::Color3B& color) {
 }
 
 void Enemy::initEnemyBlowColor() {
+  if (debuff.any()) return;
   tint(BlowFlash::WHITE);
   blowFlash.start(getCurrentTime());
   tint(blowFlash.color());
 }
 
 void Enemy::updateEnemyBlowColor() {
-  if (blowFlash.running()) updateEnemyBlowColor(getCurrentTime());
+  if (!debuff.any() && blowFlash.running()) updateEnemyBlowColor(getCurrentTime());
 }
 
 void Enemy::updateEnemyBlowColor(long now) { tint(blowFlash.step(static_cast<int32_t>(now))); }
+
+// ---------------------------------------------------------------- status effects
+
+void Enemy::initEnemyDebuff(int type) {
+  if (!debuff.start(type, getCurrentTime())) {
+    engine::logWarning("Enemy: no status effect of type %d", type);
+    return;
+  }
+  tint(debuff.color());
+}
+
+void Enemy::updateEnemyDebuff() {
+  const OpponentDebuff::Step asked = debuff.step(getCurrentTime());
+  if (asked.tinted) tint(debuff.color());
+  if (!asked.burnTick || enemyProperty == nullptr) return;
+  const int loss = enemyProperty->getCurrentHp() * OpponentDebuff::BURN_TICK_PERCENT / 100;
+  enemyProperty->subHp(loss);
+  call(links().appendDigitalEffect, 0, loss, direction, getBlockCollision(getPosition()), getPosition());
+  if (enemyProperty->getCurrentHp() < 1) {
+    debuff.clear();
+    tint(debuff.color());
+    updateState(esDie);
+  }
+}
 
 // ---------------------------------------------------------------- death and drops
 

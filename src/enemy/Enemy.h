@@ -24,6 +24,7 @@
 #include "engine/base/Size.h"
 #include "enemy/EnemyLinks.h"
 #include "enemy/KnockbackStep.h"
+#include "enemy/OpponentDebuff.h"
 
 // Index of enemyActionName: the animation each state plays.
 enum EnemyState {
@@ -170,9 +171,18 @@ class Enemy : public BattleOpponent {
   // Percent of the bar: current HP × 100 / maximum HP, 0 for a maximum of 0.
   float hpPercent() const;
 
+  // Both do nothing while a status effect runs: its own tint shows instead.
   void initEnemyBlowColor();
   void updateEnemyBlowColor();
   void updateEnemyBlowColor(long now);
+
+  // Status effects (0 stun, 1 burn, 2 freeze): nothing in the game starts one on a monster, and
+  // the per-frame step is not part of the monster's update.
+  void initEnemyDebuff(int type);
+  void updateEnemyDebuff();
+  bool getStun() const { return debuff.getStun(); }
+  bool getBurn() const { return debuff.getBurn(); }
+  bool getFreeze() const { return debuff.getFreeze(); }
 
   void initEnemyDrop(int dropId);
   void dropGoods();
@@ -291,4 +301,5 @@ class Enemy : public BattleOpponent {
   bool isShowHpBar = false;
   int hpBarShowTime = 0;
   BlowFlash blowFlash;
+  OpponentDebuff debuff;
 };
