@@ -12,6 +12,7 @@
 #include "enemy/Enemy.h"
 #include "engine/actions/MoveTo.h"
 #include "enemy/OpponentBoxes.h"
+#include "hero/Buff.h"
 #include "engine/platform/Log.h"
 #include "front/common/GameMap.h"
 #include "hero/Hero.h"
@@ -298,9 +299,28 @@ void Boss::initBossDebuff(int type) {
     return;
   }
   if (armature != nullptr) armature->setColor(debuff.color());
+  createBossDebuff(type);
+}
+
+void Boss::createBossDebuff(int type) {
+  debuff.showMark(*this, type, getBlockCollision(getPosition()).size, getCurrentTime());
 }
 
 void Boss::updateBossDebuff() {
   const OpponentDebuff::Step asked = debuff.step(getCurrentTime());
   if (asked.tinted && armature != nullptr) armature->setColor(debuff.color());
+  if (asked.burnMark) createBossDebuff(1);
+  if (asked.freezeMark) createBossDebuff(2);
+}
+
+// ---------------------------------------------------------------- aura
+
+void Boss::createBossBuff(int type) {
+  if (type != BOSS_BUFF_TYPE) return;
+  removeBossBuff(type);
+  if (Buff* aura = Buff::createBuff(type)) addChild(aura, BUFF_Z, BUFF_TAG_BASE + type);
+}
+
+void Boss::removeBossBuff(int type) {
+  while (engine::Node* aura = getChildByTag(BUFF_TAG_BASE + type)) removeChild(aura, true);
 }

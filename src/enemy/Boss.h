@@ -46,6 +46,9 @@ class Boss : public BattleOpponent {
   // The mark shown when the boss starts its impact chain: UI effect (1, 3).
   static constexpr int IMPACT_MARK_TYPE = 1;
   static constexpr int IMPACT_MARK_SUB = 3;
+  static constexpr int BUFF_TAG_BASE = 2000;
+  static constexpr int BOSS_BUFF_TYPE = 3;
+  static constexpr int BUFF_Z = 2;
 
   // Null (logged) when "enemyboss.json" has no row with the id or its armature is not loaded.
   // The first boss made while Global::boss is null is stored there.
@@ -80,6 +83,11 @@ class Boss : public BattleOpponent {
   // nothing in the game starts one, and the per-frame step is not part of the boss's update.
   void initBossDebuff(int type);
   void updateBossDebuff();
+  void createBossDebuff(int type);
+  // The boss's aura, under tag BUFF_TAG_BASE + type; only type BOSS_BUFF_TYPE has one (a new
+  // one replaces the running one).
+  void createBossBuff(int type);
+  void removeBossBuff(int type);
   bool getStun() const { return debuff.getStun(); }
   bool getBurn() const { return debuff.getBurn(); }
   bool getFreeze() const { return debuff.getFreeze(); }

@@ -364,11 +364,18 @@ void Enemy::initEnemyDebuff(int type) {
     return;
   }
   tint(debuff.color());
+  createEnemyDebuff(type);
+}
+
+void Enemy::createEnemyDebuff(int type) {
+  debuff.showMark(*this, type, getBlockCollision(getPosition()).size, getCurrentTime());
 }
 
 void Enemy::updateEnemyDebuff() {
   const OpponentDebuff::Step asked = debuff.step(getCurrentTime());
   if (asked.tinted) tint(debuff.color());
+  if (asked.burnMark) createEnemyDebuff(1);
+  if (asked.freezeMark) createEnemyDebuff(2);
   if (!asked.burnTick || enemyProperty == nullptr) return;
   const int loss = enemyProperty->getCurrentHp() * OpponentDebuff::BURN_TICK_PERCENT / 100;
   enemyProperty->subHp(loss);

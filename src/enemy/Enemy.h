@@ -180,6 +180,7 @@ class Enemy : public BattleOpponent {
   // the per-frame step is not part of the monster's update.
   void initEnemyDebuff(int type);
   void updateEnemyDebuff();
+  void createEnemyDebuff(int type);
   bool getStun() const { return debuff.getStun(); }
   bool getBurn() const { return debuff.getBurn(); }
   bool getFreeze() const { return debuff.getFreeze(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hero/Debuff.h"
+
 bool OpponentDebuff::start(int type, int32_t now) {
   switch (type) {
     case 0:
@@ -59,6 +61,14 @@ OpponentDebuff::Step OpponentDebuff::step(int32_t now) {
 void OpponentDebuff::markShown(int type, int32_t now) {
   if (type == 1) burnEffectTime = now;
   if (type == 2) freezeEffectTime = now;
+}
+
+void OpponentDebuff::showMark(engine::Node& fighter, int type, const engine::Size& body, int32_t now) {
+  Debuff* mark = Debuff::createDebuff(type);
+  if (mark == nullptr) return;
+  mark->placeOnFighter(body);
+  fighter.addChild(mark, MARK_Z);
+  markShown(type, now);
 }
 
 void OpponentDebuff::clear() {

@@ -2,12 +2,14 @@
 // The stun, burn and freeze of a monster or the boss: the flags with their start times, the
 // times of the last status mark and burn tick, and the pulsing tint. A stun lasts 5 s; a burn
 // 10 s, with a new flame every 500 ms and a tick every second; a freeze 15 s, with a new ice mark
-// every second. The owner shows the marks and applies the ticks this answers. Times are
-// getCurrentTime() milliseconds.
+// every second. The owner applies the ticks this answers and shows the marks through showMark.
+// Times are getCurrentTime() milliseconds.
 
 #include <cstdint>
 
 #include "engine/base/Color.h"
+#include "engine/base/Size.h"
+#include "engine/scene/Node.h"
 
 class OpponentDebuff {
  public:
@@ -25,6 +27,7 @@ class OpponentDebuff {
   static constexpr engine::Color3B WHITE = {255, 255, 255};
   static constexpr engine::Color3B BURN_TINT = {255, 150, 150};
   static constexpr engine::Color3B FREEZE_TINT = {150, 150, 255};
+  static constexpr int MARK_Z = 3;
 
   // What one frame asks of the owner.
   struct Step {
@@ -39,6 +42,8 @@ class OpponentDebuff {
   Step step(int32_t now);
   // The owner showed a mark of the type at now.
   void markShown(int type, int32_t now);
+  // A status mark of the type on the fighter, whose block box is `body` in size.
+  void showMark(engine::Node& fighter, int type, const engine::Size& body, int32_t now);
   void clear();
 
   bool any() const { return isStun || isBurn || isFreeze; }

@@ -54,3 +54,17 @@ void Debuff::removeDebuff() {
   unscheduleUpdate();
   removeFromParent();
 }
+
+void Debuff::placeOnFighter(const engine::Size& body) {
+  const int w = static_cast<int>(body.width);
+  const int h = static_cast<int>(body.height);
+  if (type == DEBUFF_STUN) {
+    setPosition(0, static_cast<float>(h));
+  } else if (type == DEBUFF_BURN) {
+    const int x = getRandom(-w / 2, w / 2);
+    setPosition(static_cast<float>(x), static_cast<float>(getRandom(0, h)));
+  } else {
+    setPosition(0, static_cast<float>(h) / 2);
+    setRotation(static_cast<float>(getRandom(0, 360)));
+  }
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/armature/Armature.h"
+#include "engine/base/Size.h"
 #include "engine/scene/Node.h"
 
 enum DebuffType {
@@ -25,6 +26,9 @@ class Debuff : public engine::Node {
   // Null (logged) for a type outside 0..2 or when the armature is not in the loaded content.
   static Debuff* createDebuff(int type);
   void removeDebuff();
+  // Places the mark on a fighter whose block box is `body` in size: the stun stars above its
+  // head, a flame somewhere on its body, an ice mark turned at random at its middle.
+  void placeOnFighter(const engine::Size& body);
 
   int getType() const { return type; }
   int32_t getLifeMs() const { return lifeMs; }

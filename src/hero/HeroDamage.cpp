@@ -329,20 +329,9 @@ void Hero::updateFreezeColor(int32_t /*now*/) { pulse(tintRed, tintGreen); }
 void Hero::createHeroDebuff(int type) {
   Debuff* mark = Debuff::createDebuff(type);
   if (mark == nullptr) return;
-  const engine::Size body = getBlockCollision(getPosition()).size;
-  const int w = static_cast<int>(body.width);
-  const int h = static_cast<int>(body.height);
-  if (type == DEBUFF_STUN) {
-    mark->setPosition(0, static_cast<float>(h));
-  } else if (type == DEBUFF_BURN) {
-    const int x = getRandom(-w / 2, w / 2);
-    mark->setPosition(static_cast<float>(x), static_cast<float>(getRandom(0, h)));
-    burnEffectTime = getCurrentTime();
-  } else {
-    mark->setPosition(0, static_cast<float>(h) / 2);
-    mark->setRotation(static_cast<float>(getRandom(0, 360)));
-    freezeEffectTime = getCurrentTime();
-  }
+  mark->placeOnFighter(getBlockCollision(getPosition()).size);
+  if (type == DEBUFF_BURN) burnEffectTime = getCurrentTime();
+  if (type == DEBUFF_FREEZE) freezeEffectTime = getCurrentTime();
   addChild(mark, DEBUFF_Z);
 }
 

@@ -1,13 +1,16 @@
 // The status effects of monsters and the boss: how long stun, burn and freeze last, the pulse of
 // their tints, when they ask for a new mark and a burn tick; a monster's burn that costs HP to the
-// death, and the hit flash held back while a status tints the fighter. The boss's bounds
-// correction.
+// death, the marks a status shows, the hit flash held back while a status tints the fighter;
+// the boss's aura and its bounds correction.
 
 #include <gtest/gtest.h>
 
 #include "enemy/BossFixture.h"
 #include "enemy/OpponentDebuff.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "front/common/GameMap.h"
+#include "hero/Buff.h"
+#include "hero/Debuff.h"
 
 namespace {
 
@@ -79,7 +82,65 @@ TEST(OpponentDebuff, MarksAndBurnTicksComeAtTheirIntervals) {
   EXPECT_TRUE(status.step(4000).freezeMark);
 }
 
-class OpponentStatus : public enemytest::BossFixture {};
+class OpponentStatus : public enemytest::BossFixture {
+ protected:
+  OpponentStatus() {
+    engine::ArmatureDataCache::getInstance().addArmatureFile("debuff.ExportJson");
+    engine::ArmatureDataCache::getInstance().addArmatureFile("bufflist.ExportJson");
+  }
+
+  static std::vector<Debuff*> marks(engine::Node* fighter) {
+    std::vector<Debuff*> found;
+    for (engine::Node* child : fighter->getChildren()) {
+      if (auto* mark = dynamic_cast<Debuff*>(child)) found.push_back(mark);
+    }
+    return found;
+  }
+};
+
+TEST_F(OpponentStatus, EachStatusShowsItsMarkAndBurnAndFreezeAddMoreAtTheirIntervals) {
+  Enemy* enemy = spawn(1);
+  const engine::Size body = enemy->getBlockCollision(enemy->getPosition()).size;
+  enemy->initEnemyDebuff(0);
+  ASSERT_EQ(marks(enemy).size(), 1u);
+  EXPECT_EQ(marks(enemy)[0]->getType(), DEBUFF_STUN);
+  EXPECT_FLOAT_EQ(marks(enemy)[0]->getPositionY(), body.height);  // above the head
+
+  Boss* boss = spawnBoss();
+  boss->initBossDebuff(1);
+  ASSERT_EQ(marks(boss).size(), 1u);
+  clock().advanceMicros(499 * 1000);
+  boss->updateBossDebuff();
+  EXPECT_EQ(marks(boss).size(), 1u);
+  clock().advanceMicros(1000);
+  boss->updateBossDebuff();
+  EXPECT_EQ(marks(boss).size(), 2u);
+
+  Enemy* frozen = spawn(2);
+  frozen->initEnemyDebuff(2);
+  clock().advanceMicros(999 * 1000);
+  frozen->updateEnemyDebuff();
+  EXPECT_EQ(marks(frozen).size(), 1u);
+  clock().advanceMicros(1000);
+  frozen->updateEnemyDebuff();
+  EXPECT_EQ(marks(frozen).size(), 2u);
+}
+
+TEST_F(OpponentStatus, BossHasOnlyTheFourthAuraUnderItsTagAndANewOneReplacesIt) {
+  Boss* boss = spawnBoss();
+  for (int type : {0, 1, 2}) boss->createBossBuff(type);
+  for (int type : {0, 1, 2, 3}) EXPECT_EQ(boss->getChildByTag(Boss::BUFF_TAG_BASE + type), nullptr);
+  boss->createBossBuff(3);
+  boss->createBossBuff(3);
+  size_t auras = 0;
+  for (engine::Node* child : boss->getChildren()) auras += dynamic_cast<Buff*>(child) != nullptr ? 1 : 0;
+  EXPECT_EQ(auras, 1u);
+  auto* aura = dynamic_cast<Buff*>(boss->getChildByTag(2003));
+  ASSERT_NE(aura, nullptr);
+  EXPECT_EQ(aura->getType(), 3);
+  boss->removeBossBuff(3);
+  EXPECT_EQ(boss->getChildByTag(2003), nullptr);
+}
 
 TEST_F(OpponentStatus, BurnTakesFivePercentASecondWithANumberAndKillsAtZero) {
   Enemy* enemy = spawn(1);
