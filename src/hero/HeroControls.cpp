@@ -21,8 +21,6 @@ namespace {
 
 using States = std::initializer_list<int>;
 
-bool isOneOf(int state, States states) { return std::find(states.begin(), states.end(), state) != states.end(); }
-
 constexpr int DASH_COST = 15;
 constexpr int SLAM_COST = 20;
 constexpr std::array<int, 2> UPPERCUT_COST = {15, 25};

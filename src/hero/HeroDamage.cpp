@@ -26,14 +26,9 @@ constexpr std::array<int, 14> OPEN_STATES_1ST = {0, 1, 4, 6, 7, 11, 12, 13, 14, 
 constexpr std::array<int, 11> OPEN_STATES_2ND = {0, 1, 4, 6, 7, 11, 12, 13, 18, 20, 22};
 constexpr std::array<int, 9> ARMOURED_STATES = {5, 17, 19, 21, 24, 26, 28, 30, 32};
 
-template <class Table>
-bool listed(const Table& table, int state) {
-  return std::find(table.begin(), table.end(), state) != table.end();
-}
-
 HitClass hitClass(int kind, int state) {
-  if (kind == 0 ? listed(OPEN_STATES_1ST, state) : listed(OPEN_STATES_2ND, state)) return HitClass::Open;
-  if (listed(ARMOURED_STATES, state)) return HitClass::Armoured;
+  if (kind == 0 ? isOneOf(state, OPEN_STATES_1ST) : isOneOf(state, OPEN_STATES_2ND)) return HitClass::Open;
+  if (isOneOf(state, ARMOURED_STATES)) return HitClass::Armoured;
   return HitClass::Immune;
 }
 

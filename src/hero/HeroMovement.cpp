@@ -14,10 +14,6 @@
 
 namespace {
 
-bool isOneOf(int state, std::initializer_list<int> states) {
-  return std::find(states.begin(), states.end(), state) != states.end();
-}
-
 engine::Vec2 clampVelocity(const engine::Vec2& v, float xMax, float yMin, float yMax) {
   return engine::Vec2(std::clamp(v.x, -xMax, xMax), std::clamp(v.y, yMin, yMax));
 }

@@ -88,10 +88,6 @@ constexpr std::array<std::array<AttackWindow, 10>, 2> ATTACK_WINDOWS = {{
 // The kind's level each of skills 1..6 needs.
 constexpr std::array<int, 6> SKILL_LEVEL_GATES = {1, 5, 10, 20, 30, 40};
 
-bool isOneOf(int state, std::initializer_list<int> states) {
-  return std::find(states.begin(), states.end(), state) != states.end();
-}
-
 const Hero::AiRange& rangeOf(const std::array<Hero::AiRange, 2>& table, int kind) { return table[kind == 1 ? 1 : 0]; }
 
 int partnerKind() { return Global::getInstance()->partnerHeroIndex; }
