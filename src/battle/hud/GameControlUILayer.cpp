@@ -108,6 +108,13 @@ bool GameControlUILayer::init() {
   }
   addChild(layout, LAYOUT_Z, LAYOUT_TAG);
 
+  static constexpr std::array<const char*, BAR_COUNT> BAR_NAMES = {
+      "progressBar_0", "progressBar_1", "progressBar_2", "progressBar_3", "progressBar_4"};
+  for (int i = 0; i < BAR_COUNT; ++i) bars[i] = dynamic_cast<engine::LoadingBar*>(widget(BAR_NAMES[i]));
+  bossFrame = widget("Image_5");
+  goldCount = dynamic_cast<engine::AtlasLabelWidget*>(widget("atlasLabel_3"));
+  boxCount = dynamic_cast<engine::AtlasLabelWidget*>(widget("atlasLabel_4"));
+
   Global* global = Global::getInstance();
   if (auto* level = dynamic_cast<engine::Text*>(widget("label_0"))) {
     level->setString(std::to_string(global->heroProperty1->getCurrentLevel()));
@@ -178,12 +185,18 @@ void GameControlUILayer::setAtlas(const char* name, const char* text) {
   if (auto* label = dynamic_cast<engine::AtlasLabelWidget*>(widget(name))) label->setString(text);
 }
 
-void GameControlUILayer::setBar(const char* name, int current, int maximum) {
-  auto* bar = dynamic_cast<engine::LoadingBar*>(widget(name));
+void GameControlUILayer::setBar(engine::LoadingBar* bar, int current, int maximum) {
   if (bar == nullptr) return;
   // An empty maximum shows an empty bar rather than a division by zero.
   const float percent = maximum > 0 ? static_cast<float>(current) * 100.0f / static_cast<float>(maximum) : 0.0f;
   bar->setPercent(std::clamp(percent, 0.0f, 100.0f));
+}
+
+void GameControlUILayer::setCount(engine::AtlasLabelWidget* label, int count) {
+  if (label == nullptr) return;
+  std::string text = std::to_string(count);
+  // The same count again would only lay the label out again.
+  if (label->getString() != text) label->setString(text);
 }
 
 void GameControlUILayer::addSkillIcons(int heroKind) {
@@ -255,23 +268,23 @@ void GameControlUILayer::updateAllLoadingBar() {
     partner = global->heroProperty1;
   }
   if (lead != nullptr && partner != nullptr) {
-    setBar("progressBar_0", lead->getCurrentHp(), lead->getMaxHp());
-    setBar("progressBar_1", lead->getCurrentMp(), lead->getMaxMp());
-    setBar("progressBar_2", partner->getCurrentHp(), partner->getMaxHp());
+    setBar(bars[LEAD_HP_BAR].get(), lead->getCurrentHp(), lead->getMaxHp());
+    setBar(bars[LEAD_MP_BAR].get(), lead->getCurrentMp(), lead->getMaxMp());
+    setBar(bars[PARTNER_HP_BAR].get(), partner->getCurrentHp(), partner->getMaxHp());
   }
   if (global->boss == nullptr) {
-    if (engine::Widget* frame = widget("Image_5")) frame->setVisible(false);
+    if (bossFrame) bossFrame->setVisible(false);
     return;
   }
   const BossProperty* boss = global->boss->getBossProperty();
-  setBar("progressBar_3", boss->getCurrentHp(), boss->getMaxHp());
-  setBar("progressBar_4", boss->getCurrentHp(), boss->getMaxHp());
+  setBar(bars[BOSS_HP_BAR].get(), boss->getCurrentHp(), boss->getMaxHp());
+  setBar(bars[SECOND_BOSS_HP_BAR].get(), boss->getCurrentHp(), boss->getMaxHp());
 }
 
 void GameControlUILayer::updateGoldAndBox() {
   const Global* global = Global::getInstance();
-  setAtlas("atlasLabel_3", std::to_string(global->shownGold).c_str());
-  setAtlas("atlasLabel_4", std::to_string(global->shownBoxes).c_str());
+  setCount(goldCount.get(), global->shownGold);
+  setCount(boxCount.get(), global->shownBoxes);
 }
 
 // ---------------------------------------------------------------- pad and action area

@@ -13,11 +13,14 @@
 
 #include "battle/world/PauseCount.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class AtlasLabelWidget;
+class LoadingBar;
 class Panel;
 class Touch;
 }  // namespace engine
@@ -156,7 +159,8 @@ class GameControlUILayer : public engine::Layer {
   // The layout's widget of that name, or null (logged).
   engine::Widget* widget(const char* name) const;
   void setAtlas(const char* name, const char* text);
-  void setBar(const char* name, int current, int maximum);
+  static void setBar(engine::LoadingBar* bar, int current, int maximum);
+  static void setCount(engine::AtlasLabelWidget* label, int count);
   // The prompt and button tags of (kind, index), false for a kind outside 0..2.
   static bool moveButtonTags(int kind, int index, int& promptTag, int& buttonTag);
   void impactButton(int firstPageSlot);
@@ -173,5 +177,12 @@ class GameControlUILayer : public engine::Layer {
   int32_t moveTime = 0;
 
   engine::Panel* layout = nullptr;  // child (tag 6000); null when the layout cannot be loaded
+  // What every frame refreshes, found once when the layout is built; held, so a widget taken out
+  // of the layout leaves no dangling pointer. Null for a widget the layout lacks (logged then).
+  enum Bar { LEAD_HP_BAR, LEAD_MP_BAR, PARTNER_HP_BAR, BOSS_HP_BAR, SECOND_BOSS_HP_BAR, BAR_COUNT };
+  std::array<engine::RefPtr<engine::LoadingBar>, BAR_COUNT> bars;
+  engine::RefPtr<engine::Widget> bossFrame;
+  engine::RefPtr<engine::AtlasLabelWidget> goldCount;
+  engine::RefPtr<engine::AtlasLabelWidget> boxCount;
   ImpactCall impactCall;
 };

@@ -357,6 +357,20 @@ TEST_F(Hud, BarsAndCountersFollowTheStageEveryFrame) {
                   static_cast<float>(lead.getCurrentHp()) * 100.0f / static_cast<float>(lead.getMaxHp()));
 }
 
+TEST_F(Hud, BarsTakenOutOfTheLayoutLeaveTheOthersFollowing) {
+  // The HUD keeps the widgets it refreshes from its build on: one taken away meanwhile must not
+  // be written through a stale pointer (the sanitizers catch that), nor stop the others.
+  widget(hud(), "progressBar_0")->removeFromParent();
+  widget(hud(), "atlasLabel_3")->removeFromParent();
+  Global* global = Global::getInstance();
+  global->shownBoxes = 7;
+  step(2);
+  EXPECT_EQ(dynamic_cast<engine::AtlasLabelWidget*>(widget(hud(), "atlasLabel_4"))->getString(), "7");
+  const Property& lead = *global->heroProperty1;
+  EXPECT_FLOAT_EQ(dynamic_cast<engine::LoadingBar*>(widget(hud(), "progressBar_1"))->getPercent(),
+                  static_cast<float>(lead.getCurrentMp()) * 100.0f / static_cast<float>(lead.getMaxMp()));
+}
+
 TEST_F(Hud, CollectedPickUpsFlyToTheCountersPictures) {
   const Global* global = Global::getInstance();
   const engine::Size size = hud()->getLayout()->getContentSize();
