@@ -25,3 +25,12 @@ void BattleArmatureFiles::unload(std::span<const char* const> files) {
   engine::ArmatureDataCache& cache = engine::ArmatureDataCache::getInstance();
   for (const char* file : files) cache.removeArmatureFile(file);
 }
+
+void BattleArmatureFiles::holdLoaded(std::span<const char* const> files, std::vector<std::string>& held) {
+  engine::ArmatureDataCache& cache = engine::ArmatureDataCache::getInstance();
+  for (const char* file : files) {
+    if (!cache.isFileLoaded(file)) continue;
+    cache.addArmatureFile(file);
+    held.emplace_back(file);
+  }
+}

@@ -1,7 +1,12 @@
 #include "battle/world/TestScene.h"
 
+#include <span>
+
+#include "battle/world/BattleArmatureFiles.h"
+#include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
 #include "data/Global.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "front/common/FadeTips.h"
@@ -14,11 +19,20 @@ TestScene* TestScene::create() {
   return engine::autoreleasedOrNull(scene, scene->init());
 }
 
-TestScene::~TestScene() { engine::log("TestScene ~TestScene"); }
+TestScene::~TestScene() {
+  engine::ArmatureDataCache& cache = engine::ArmatureDataCache::getInstance();
+  for (const std::string& file : heldArmatureFiles) cache.removeArmatureFile(file);
+  engine::log("TestScene ~TestScene");
+}
 
 bool TestScene::init() {
   if (!engine::Scene::init()) return false;
   hopDone = false;
+  using Files = std::span<const char* const>;
+  for (Files files : {Files(GameScene::ARMATURE_FILES), Files(GameLayer::EFFECT_FILES), Files(GameLayer::HERO_FILES),
+                      Files(GameLayer::ENEMY_FILES), Files(GameLayer::BOSS_AND_BOX_FILES)}) {
+    BattleArmatureFiles::holdLoaded(files, heldArmatureFiles);
+  }
   engine::log("TestScene init");
   return true;
 }

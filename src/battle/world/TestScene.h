@@ -1,7 +1,12 @@
 #pragma once
 // The one-frame scene between two rooms of a stage. The exit of a room replaces the battle by
 // it; on its first frame it asks for the battle scene of the next room, so the old room's scene
-// is gone before the new one is built. The new room reads its index from Global.
+// is gone before the new one is built. The new room reads its index from Global. Meanwhile it
+// holds the battle's armature files that are loaded, so the next room takes their data as it is
+// instead of reading every file again.
+
+#include <string>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 
@@ -36,4 +41,5 @@ class TestScene : public engine::Scene {
   static void leaveToTown();
 
   bool hopDone = false;
+  std::vector<std::string> heldArmatureFiles;
 };

@@ -9,6 +9,7 @@
 #include "battle/world/GameScene.h"
 #include "battle/world/TestScene.h"
 #include "data/Global.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/scene/Director.h"
 #include "front/town/HomeCityScene.h"
 
@@ -77,6 +78,19 @@ TEST_F(NextRoomHop, InBetweenSceneAsksForTheNextRoomOnce) {
   EXPECT_LT(oldGone, at("GameScene init", at("test111111111111111111111", 0)));
 }
 
+TEST_F(NextRoomHop, TheNextRoomTakesTheArmatureDataOfTheRoomBefore) {
+  chooseStage(1, 1, 1);
+  ASSERT_NE(enterRoom(0), nullptr);
+  const engine::ArmatureDataCache& cache = engine::ArmatureDataCache::getInstance();
+  const engine::ArmatureDataPtr spark = cache.getArmatureData("ef01");
+  const engine::ArmatureDataPtr banner = cache.getArmatureData("uef01");
+  ASSERT_TRUE(spark && banner);
+  ASSERT_NE(hop(), nullptr);
+  // The same data, not the file read again into a copy.
+  EXPECT_EQ(cache.getArmatureData("ef01"), spark);
+  EXPECT_EQ(cache.getArmatureData("uef01"), banner);
+}
+
 TEST_F(NextRoomHop, ExitBringsTheShownCountersUpToTheCountedOnes) {
   chooseStage(1, 1, 1);
   ASSERT_NE(enterRoom(0), nullptr);
@@ -103,6 +117,8 @@ TEST_F(NextRoomHop, LaterRoomThatCannotBeBuiltLeadsToTheTownWithATip) {
   EXPECT_NE(dynamic_cast<HomeCityScene*>(director().getRunningScene()), nullptr);
   EXPECT_EQ(Global::getInstance()->gameScene, nullptr);
   EXPECT_EQ(Global::getInstance()->stageGold, goldBefore);
+  // Neither the old room nor the in-between scene keeps the battle's files.
+  EXPECT_FALSE(engine::ArmatureDataCache::getInstance().isFileLoaded("ef01.ExportJson"));
 }
 
 }  // namespace
