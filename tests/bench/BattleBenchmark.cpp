@@ -9,10 +9,13 @@
 //  - BusyBattleFrameDrawn: the same frame, then drawn by the software renderer.
 //  - StageFirstRoom: stage 1-1 from its start button until its first room is cleared, as the
 //    end-to-end test plays it; "x_real_time" says how many times faster than the game's clock.
+//  - WholeStage: the demo's battle, stage 1-1 from its start button through every room and the
+//    boss to the results, with the demo's seed; "x_real_time" as above.
 // The frame cases report the median frame and its share of the 1/60 s frame.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -59,6 +62,13 @@ constexpr int FIGHT_WAIT_FRAMES = 900;
 constexpr uint64_t STAGE_START_FRAME = 900;
 constexpr uint64_t STAGE_FRAME_LIMIT = 100000;
 constexpr int STAGE_RUNS = 5;
+// The demo's road is played with this seed; its battle lies between these two snapshots.
+constexpr uint32_t DEMO_SEED = 12;
+constexpr const char* DEMO_BATTLE_READY_SHOT = "battle-ready";
+constexpr const char* DEMO_RESULTS_SHOT = "results";
+// One run: a second road in the same process does not fight the same way (the blind rounds
+// then miss the boss), as some state outlives the bench game.
+constexpr int WHOLE_STAGE_RUNS = 1;
 
 constexpr int ATTACK_OBJECTS = 30;
 // The busy room: a boss room with up to ten of its own monsters alive, and more than a run can
@@ -258,5 +268,70 @@ BENCHMARK(BM_StageFirstRoom)
     ->UseManualTime()
     ->Iterations(STAGE_RUNS)
     ->Unit(benchmark::kMillisecond);
+
+// The demo's road split around its battle: the events before the stage's start button, ending
+// in a quit, and the battle from that tap until the results are counted, ending in a quit too.
+struct DemoBattle {
+  std::vector<engine::ScriptEvent> road;
+  std::vector<engine::ScriptEvent> battle;
+};
+
+std::optional<DemoBattle> demoBattle() {
+  engine::InputScriptResult demo = engine::loadInputScript(std::string(KIVOTRA_SOURCE_DIR) + "/scripts/demo.txt");
+  if (!demo.events) return std::nullopt;
+  const std::vector<engine::ScriptEvent>& events = *demo.events;
+  const auto isShot = [](const engine::ScriptEvent& event, const char* name) {
+    return event.kind == engine::ScriptEvent::Kind::Shot && event.name == name;
+  };
+  size_t start = 0;
+  while (start < events.size() && !isShot(events[start], DEMO_BATTLE_READY_SHOT)) ++start;
+  ++start;  // the start button's tap follows the pre-battle screen's snapshot
+  size_t end = start;
+  while (end < events.size() && !isShot(events[end], DEMO_RESULTS_SHOT)) ++end;
+  if (end >= events.size()) return std::nullopt;
+  const auto quitAt = [](uint64_t frame) {
+    engine::ScriptEvent quit;
+    quit.kind = engine::ScriptEvent::Kind::Quit;
+    quit.frame = frame;
+    return quit;
+  };
+  DemoBattle split;
+  split.road.assign(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(start));
+  split.road.push_back(quitAt(events[start].frame));
+  const uint64_t first = events[start].frame;
+  for (size_t i = start; i < end; ++i) {
+    engine::ScriptEvent event = events[i];
+    event.frame -= first;
+    event.partner -= std::min(event.partner, start);  // until and end name each other by index
+    split.battle.push_back(std::move(event));
+  }
+  split.battle.push_back(quitAt(events[end].frame - first));
+  return split;
+}
+
+void BM_WholeStage(benchmark::State& state) {
+  const std::optional<DemoBattle> demo = demoBattle();
+  if (!demo) return state.SkipWithError("scripts/demo.txt did not load or has no battle");
+  uint64_t frames = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(DEMO_SEED));
+    BenchGame game;
+    if (!game.started()) return state.SkipWithError("the game did not start");
+    game.play(STAGE_FRAME_LIMIT, demo->road);
+    const auto start = std::chrono::steady_clock::now();
+    frames += game.play(STAGE_FRAME_LIMIT, demo->battle);
+    const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(played);
+    seconds += played;
+    if (battleState() <= PROCESS_STATE_FIGHT) {
+      const std::string error = "the stage did not reach its results (room flow state " + std::to_string(battleState()) + ")";
+      return state.SkipWithError(error.c_str());
+    }
+  }
+  engine::Platform::setRandom(nullptr);
+  state.counters["x_real_time"] = static_cast<double>(frames) * FrameTimes::GAME_FRAME_SECONDS / seconds;
+}
+BENCHMARK(BM_WholeStage)->UseManualTime()->Iterations(WHOLE_STAGE_RUNS)->Unit(benchmark::kMillisecond);
 
 }  // namespace
