@@ -36,7 +36,10 @@ InputScriptResult parseInputScript(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
   int lineNumber = 0;
-  std::optional<size_t> openBlock;  // the until whose end has not come yet
+  // The until whose end has not come yet. An index with a sentinel rather than an optional:
+  // GCC's optimiser reports a use of the optional's value it cannot prove set.
+  constexpr size_t NO_BLOCK = static_cast<size_t>(-1);
+  size_t openBlock = NO_BLOCK;
   auto failure = [&](const std::string& why) {
     return InputScriptResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
   };
@@ -90,16 +93,18 @@ InputScriptResult parseInputScript(const std::string& text) {
         return failure("bad frame limit '" + parts[2] + "'");
       }
       event.name = trimmed(line.substr(textStart));
-      if (openBlock) return failure(verb + " inside the until block of line " + std::to_string(events[*openBlock].line));
+      if (openBlock != NO_BLOCK) {
+        return failure(verb + " inside the until block of line " + std::to_string(events[openBlock].line));
+      }
       event.kind = verb == "wait" ? ScriptEvent::Kind::Wait : ScriptEvent::Kind::Until;
     } else if (verb == "end") {
       if (!expect(0)) return failure("end takes no arguments");
-      if (!openBlock) return failure("end without an until");
-      if (event.frame <= events[*openBlock].frame) return failure("an until block must last at least one frame");
+      if (openBlock == NO_BLOCK) return failure("end without an until");
+      if (event.frame <= events[openBlock].frame) return failure("an until block must last at least one frame");
       event.kind = ScriptEvent::Kind::End;
-      event.partner = *openBlock;
-      events[*openBlock].partner = events.size();
-      openBlock.reset();
+      event.partner = openBlock;
+      events[openBlock].partner = events.size();
+      openBlock = NO_BLOCK;
     } else {
       return failure("unknown event '" + verb + "'");
     }
@@ -111,8 +116,8 @@ InputScriptResult parseInputScript(const std::string& text) {
     if (event.kind == ScriptEvent::Kind::Until) openBlock = events.size();
     events.push_back(event);
   }
-  if (openBlock) {
-    lineNumber = events[*openBlock].line;
+  if (openBlock != NO_BLOCK) {
+    lineNumber = events[openBlock].line;
     return failure("until without an end");
   }
   return InputScriptResult{events, {}};
