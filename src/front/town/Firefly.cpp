@@ -42,8 +42,12 @@ Firefly* Firefly::createFirefly(int level) {
   return createWith(new Firefly(), [level](Firefly* firefly) { return firefly->fireflyInit(level); });
 }
 
+Firefly::~Firefly() {
+  if (holdsFileLoad_) engine::ArmatureDataCache::getInstance().removeArmatureFile(ARMATURE_FILE);
+}
+
 bool Firefly::fireflyInit() {
-  engine::ArmatureDataCache::getInstance().addArmatureFile(ARMATURE_FILE);
+  holdsFileLoad_ = engine::ArmatureDataCache::getInstance().addArmatureFile(ARMATURE_FILE);
   return setUp(engine::Platform::nextRandom() & 3u);
 }
 

@@ -35,9 +35,14 @@ class Firefly : public engine::Node {
   // The moving armature, a child of the firefly (null before set-up).
   engine::Armature* getArmature() const { return armature_; }
 
+  ~Firefly() override;
+
  private:
   Firefly() = default;
   bool setUp(uint32_t animationIndex);
 
   engine::Armature* armature_ = nullptr;
+  // The armature file load this firefly made itself, given back when it goes: the cache counts
+  // loads, and a load never given back keeps the file after its scene has unloaded it.
+  bool holdsFileLoad_ = false;
 };

@@ -137,4 +137,19 @@ TEST_F(FireflyTest, SpawnsEveryHalfSecondAcrossTheClocksChangeOfSignAndWrap) {
   }
 }
 
+TEST_F(FireflyTest, ArmatureFileGoesWithTheNightSceneThatLoadedItOnceItsFirefliesAreGone) {
+  engine::ArmatureDataCache& cache = engine::ArmatureDataCache::getInstance();
+  ASSERT_FALSE(cache.isFileLoaded(Firefly::ARMATURE_FILE));
+  ASSERT_TRUE(cache.addArmatureFile(Firefly::ARMATURE_FILE));  // the night scene's own load
+  for (uint32_t i = 0; i < 3; ++i) {
+    random().push(i);
+    scriptFlight(1, 2, 3, 4, 0);
+    engine::RefPtr<Firefly> firefly(Firefly::createFirefly());
+    ASSERT_TRUE(firefly);
+  }
+  step(1);  // the fireflies' last references go with the frame
+  cache.removeArmatureFile(Firefly::ARMATURE_FILE);  // the scene goes
+  EXPECT_FALSE(cache.isFileLoaded(Firefly::ARMATURE_FILE));
+}
+
 }  // namespace
