@@ -461,7 +461,8 @@ void Hero::update(float dt) {
 
 void Hero::updateHeroGod() {
   if (!isGod) return;
-  if (elapsedMillis(godStartTime, getCurrentTime()) < static_cast<uint32_t>(GOD_DURATION_MS)) return;
+  godCheckTime = getCurrentTime();
+  if (elapsedMillis(godStartTime, godCheckTime) < static_cast<uint32_t>(godDuration)) return;
   isGod = false;
   armature->stopAllActions();
   armature->setOpacity(255);

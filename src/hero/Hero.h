@@ -43,7 +43,6 @@ class Hero : public engine::Node, public LeadHeroControls {
   // The invincibility blink, repeated until the invincibility ends.
   static constexpr float BLINK_STEP_SECONDS = 0.06f;
   static constexpr uint8_t BLINK_OPACITY = 100;
-  static constexpr int GOD_DURATION_MS = 2000;
   // The sword fighter's wind-up zoom.
   static constexpr float COMPACT_SCALE = 1.3f;
   static constexpr float COMPACT_SCALE_SECONDS = 0.2f;
@@ -391,7 +390,9 @@ class Hero : public engine::Node, public LeadHeroControls {
   int heroID = -1;
   int heroBunshinID = -1;
   bool isGod = false;
+  int godDuration = 2000;  // ms
   int godStartTime = 0;
+  int godCheckTime = 0;  // time of the last invincibility check
   int direction = 1;
   engine::Vec2 nextPosition;
   engine::Vec2 velocity;  // px/s
