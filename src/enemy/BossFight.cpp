@@ -189,16 +189,9 @@ void Boss::flydown(float time) {
   velocity.y = std::clamp(velocity.y, FALL_MIN_Y, 0.0f);
   velocity = velocity + gravityVec * time;
   nextPosition = getPosition() + velocity * time;
-  if (GameMap* map = Global::getInstance()->gameMap) {
-    engine::Vec2 tile = map->tileCoordForPosition(nextPosition);
-    const engine::Size tiles = map->getMapSize();
-    tile.x = std::clamp(tile.x, 0.0f, tiles.width - 1);
-    tile.y = std::clamp(tile.y, 0.0f, tiles.height - 1);
-    const int ground = Enemy::landingRow(tile);
-    if (ground >= 0) {
-      nextPosition = map->positionForTileCoord(engine::Vec2(tile.x, static_cast<float>(ground)));
-      updateState(bsLanding);
-    }
+  if (const auto landing = Enemy::landingPoint(nextPosition, getBlockCollision(nextPosition).size.width)) {
+    nextPosition = *landing;
+    updateState(bsLanding);
   }
   setPosition(nextPosition);
 }

@@ -10,6 +10,7 @@
 // getCurrentTime() milliseconds.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "battle/world/BattleOpponent.h"
@@ -258,6 +259,9 @@ class Enemy : public BattleOpponent {
   // The row a fall at `tile` (tile coordinates of the room map) lands on, or -1 to fall on:
   // monsters and the boss share it.
   static int landingRow(const engine::Vec2& tile);
+  // Where a fall to `next` (a map point) lands on the running room's map, for a body of
+  // `bodyWidth`, or nullopt to fall on.
+  static std::optional<engine::Vec2> landingPoint(const engine::Vec2& next, float bodyWidth);
 
  private:
   Enemy() = default;

@@ -215,26 +215,33 @@ int Enemy::landingRow(const engine::Vec2& tile) {
   return ground < row + LANDING_CATCH_BELOW ? ground : -1;
 }
 
+std::optional<engine::Vec2> Enemy::landingPoint(const engine::Vec2& next, float bodyWidth) {
+  const GameMap* map = Global::getInstance()->gameMap;
+  if (map == nullptr) return std::nullopt;
+  engine::Vec2 tile = map->tileCoordForPosition(next);
+  const engine::Size tiles = map->getMapSize();
+  tile.x = std::clamp(tile.x, 0.0f, tiles.width - 1);
+  tile.y = std::clamp(tile.y, 0.0f, tiles.height - 1);
+  const int ground = landingRow(tile);
+  if (ground < 0) return std::nullopt;
+  engine::Vec2 point = map->positionForTileCoord(engine::Vec2(tile.x, static_cast<float>(ground)));
+  // The snap to the tile's left edge must not leave the body over the map's side: there the
+  // map tests refuse every walking step and the fighter could never walk away.
+  const float half = bodyWidth / 2;
+  const float width = map->getMapSizeInPixels().width;
+  if (half * 2 <= width) point.x = std::clamp(point.x, half, width - half);
+  return point;
+}
+
 void Enemy::flydown(const engine::Size& /*mapSize*/, float frameTime) {
   velocity.x = std::clamp(velocity.x, -enemyFallClamp.maxX, enemyFallClamp.maxX);
   velocity.y = std::clamp(velocity.y, enemyFallClamp.minY, enemyFallClamp.maxY);
   velocity = velocity + enemyGravity * frameTime;
   nextPosition = getPosition() + velocity * frameTime;
   updateState(esFlydown);
-  GameMap* map = Global::getInstance()->gameMap;
-  if (currentState == esFlydown && map != nullptr) {
-    engine::Vec2 tile = map->tileCoordForPosition(nextPosition);
-    const engine::Size tiles = map->getMapSize();
-    tile.x = std::clamp(tile.x, 0.0f, tiles.width - 1);
-    tile.y = std::clamp(tile.y, 0.0f, tiles.height - 1);
-    const int ground = landingRow(tile);
-    if (ground >= 0) {
-      nextPosition = map->positionForTileCoord(engine::Vec2(tile.x, static_cast<float>(ground)));
-      // The snap to the tile's left edge must not leave the body over the map's side: there the
-      // walker's map test refuses every step and the monster could never walk away.
-      const float half = getBlockCollision(nextPosition).size.width / 2;
-      const float width = map->getMapSizeInPixels().width;
-      if (half * 2 <= width) nextPosition.x = std::clamp(nextPosition.x, half, width - half);
+  if (currentState == esFlydown) {
+    if (const auto landing = landingPoint(nextPosition, getBlockCollision(nextPosition).size.width)) {
+      nextPosition = *landing;
       updateState(esLanding);
     }
   }

@@ -179,6 +179,27 @@ TEST_F(BossFight, FallLandsOnTheGroundAndReactionsInTheAirHoldTheHeight) {
   EXPECT_GT(frames, 35);
 }
 
+TEST_F(BossFight, BossLandingAtTheMapEdgeCanWalkAwayAgain) {
+  // The landing's snap to the tile's left edge used to leave a boss pushed against the left side
+  // half over it, where every walking step was refused.
+  const engine::Size map = map_->getMapSizeInPixels();
+  Boss* boss = spawnBoss({170, 600});
+  const float half = boss->getBlockCollision(boss->getPosition()).size.width / 2;
+  ASSERT_GT(half, 32);  // wider than a tile: the snap to the tile's edge would cross the side
+  boss->setPosition(half + 1, 600);  // as close to the side as a walk or knock-back leaves it
+  boss->updateState(bsFlydown);
+  int frames = 0;
+  while (boss->getCurrentState() == bsFlydown && frames < 300) {
+    step();
+    ++frames;
+  }
+  ASSERT_EQ(boss->getCurrentState(), bsLanding);
+  EXPECT_GE(boss->getBlockCollision(boss->getPosition()).getMinX(), 0);
+  const float landed = boss->getPositionX();
+  boss->moveRight(map, 1.0f / 60);
+  EXPECT_FLOAT_EQ(boss->getPositionX(), landed + 2);  // 120 px/s
+}
+
 TEST_F(BossFight, StrikesRollPerHeroAndDealTheFactorOfTheState) {
   Property& lead = *Global::getInstance()->heroProperty1;
   ASSERT_EQ(lead.getDef(), 0);

@@ -116,6 +116,6 @@ TEST_F(DeterminismGoldenTest, DemoRoadWithTheDemoSeedEndsInTheRecordedState) {
   // Recorded with the road through stage 1-1 (the attacks opening a treasure box on the way, the
   // partner fighting on its own, the heroes taking damage), its boss and the results, then the
   // town's windows and one diamond draw.
-  constexpr uint64_t RECORDED = 0xdfa79f8f1289bbd9ull;
+  constexpr uint64_t RECORDED = 0x422d25623a23b9e8ull;
   EXPECT_EQ(hash, RECORDED) << "state hash 0x" << std::hex << hash << std::dec << "; at the checkpoints:\n" << all;
 }
