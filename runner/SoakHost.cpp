@@ -20,6 +20,7 @@
 #include "front/title/PlayerScene.h"
 #include "front/town/HomeCityScene.h"
 #include "front/worldmap/WorldMapScene.h"
+#include "runner/SoakRoad.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ std::string SoakHost::screenName(engine::Scene* scene) {
 
 void SoakHost::frame(double dt) {
   engine::Director& director = engine::Director::getInstance();
-  input_.beforeFrame(*this, [&director] { return SoakInput::buttonsOnScreen(director.getRunningScene()); });
+  input_.beforeFrame(
+      *this, [&director] { return SoakInput::buttonsOnScreen(director.getRunningScene()); },
+      [&director] { return SoakRoad::onwardButtons(director.getRunningScene()); });
   const auto start = std::chrono::steady_clock::now();
   watchdog_.frameStarts(frames_);
   engine::DirectorHost::frame(dt);

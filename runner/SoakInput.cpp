@@ -20,19 +20,23 @@ static_assert(SoakInput::total(SoakInput::MENU_SHARES) == 100 && SoakInput::tota
 void collectButtons(engine::Node* node, std::vector<engine::Vec2>& out) {
   if (!node->isVisible()) return;
   auto* widget = dynamic_cast<engine::Widget*>(node);
-  if (widget != nullptr && widget->isTouchEnabled() && dynamic_cast<engine::Panel*>(widget) == nullptr &&
-      dynamic_cast<engine::ScrollView*>(widget) == nullptr) {
-    const engine::Size& size = widget->getContentSize();
-    const engine::Vec2 middle = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    if (middle.x >= 0 && middle.x < SCREEN_WIDTH && middle.y >= 0 && middle.y < SCREEN_HEIGHT &&
-        widget->hitTest(middle)) {
-      out.push_back(middle);
-    }
+  engine::Vec2 middle;
+  if (widget != nullptr && dynamic_cast<engine::Panel*>(widget) == nullptr &&
+      dynamic_cast<engine::ScrollView*>(widget) == nullptr && SoakInput::isTappable(widget, middle)) {
+    out.push_back(middle);
   }
   for (engine::Node* child : node->getChildren()) collectButtons(child, out);
 }
 
 }  // namespace
+
+bool SoakInput::isTappable(engine::Widget* widget, engine::Vec2& middle) {
+  if (!widget->isTouchEnabled()) return false;
+  const engine::Size& size = widget->getContentSize();
+  middle = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  return middle.x >= 0 && middle.x < SCREEN_WIDTH && middle.y >= 0 && middle.y < SCREEN_HEIGHT &&
+         widget->hitTest(middle);
+}
 
 SoakInput::SoakInput(uint32_t seed) : random_(seed) {}
 
@@ -102,7 +106,7 @@ void SoakInput::planPadHold(uint64_t at, const std::vector<engine::Vec2>& button
                    [](const engine::ScriptEvent& a, const engine::ScriptEvent& b) { return a.frame < b.frame; });
 }
 
-void SoakInput::planGesture(const ButtonFinder& buttons) {
+void SoakInput::planGesture(const ButtonFinder& buttons, const ButtonFinder& onward) {
   planned_.clear();
   next_ = 0;
   const uint64_t at = frame_;
@@ -111,6 +115,11 @@ void SoakInput::planGesture(const ButtonFinder& buttons) {
   if ((roll -= shares.buttonTap) < 0) {
     const std::vector<engine::Vec2> targets = buttons();
     planTap(targets.empty() ? anywhere() : pickButton(targets), MAIN_FINGER, at);
+  } else if ((roll -= shares.onwardTap) < 0) {
+    std::vector<engine::Vec2> targets = onward();
+    if (targets.empty()) targets = buttons();
+    planTap(targets.empty() ? anywhere() : targets[static_cast<size_t>(below(static_cast<int>(targets.size())))],
+            MAIN_FINGER, at);
   } else if ((roll -= shares.anyTap) < 0) {
     planTap(anywhere(), MAIN_FINGER, at);
   } else if ((roll -= shares.swipe) < 0) {
@@ -127,8 +136,8 @@ void SoakInput::planGesture(const ButtonFinder& buttons) {
   nextGestureFrame_ = planned_.back().frame + 1 + static_cast<uint64_t>(below(20));
 }
 
-void SoakInput::beforeFrame(engine::ShellHost& host, const ButtonFinder& buttons) {
-  if (next_ == planned_.size() && frame_ >= nextGestureFrame_) planGesture(buttons);
+void SoakInput::beforeFrame(engine::ShellHost& host, const ButtonFinder& buttons, const ButtonFinder& onward) {
+  if (next_ == planned_.size() && frame_ >= nextGestureFrame_) planGesture(buttons, onward);
   for (; next_ < planned_.size() && planned_[next_].frame <= frame_; ++next_) {
     const engine::ScriptEvent& event = planned_[next_];
     const int finger = event.touchId;

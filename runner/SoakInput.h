@@ -15,21 +15,23 @@
 
 namespace engine {
 class Node;
+class Widget;
 }
 
 class SoakInput {
  public:
   // Shares of the gestures in percent, by kind: taps on a button of the running scene (purely
-  // random taps seldom reach the deeper windows), taps anywhere, swipes, pad holds, pauses, trips
-  // to the background.
+  // random taps seldom reach the deeper windows), taps on a button on the road to a battle (see
+  // SoakRoad), taps anywhere, swipes, pad holds, pauses, trips to the background.
   struct GestureShares {
-    int buttonTap, anyTap, swipe, padHold, idle, background;
+    int buttonTap, onwardTap, anyTap, swipe, padHold, idle, background;
   };
-  static constexpr GestureShares MENU_SHARES = {40, 20, 12, 18, 8, 2};
-  // A battle is played mostly with the pad and strokes; its buttons include the pause.
-  static constexpr GestureShares BATTLE_SHARES = {20, 15, 20, 38, 5, 2};
+  static constexpr GestureShares MENU_SHARES = {34, 10, 16, 12, 18, 8, 2};
+  // A battle is played mostly with the pad and strokes; its buttons include the pause, and the
+  // onward taps are the pause dialog's resume.
+  static constexpr GestureShares BATTLE_SHARES = {20, 3, 12, 20, 38, 5, 2};
   static constexpr int total(const GestureShares& s) {
-    return s.buttonTap + s.anyTap + s.swipe + s.padHold + s.idle + s.background;
+    return s.buttonTap + s.onwardTap + s.anyTap + s.swipe + s.padHold + s.idle + s.background;
   }
   // The battle's movement pad covers the screen's left part.
   static constexpr float PAD_RIGHT_EDGE = 300;
@@ -38,8 +40,9 @@ class SoakInput {
 
   explicit SoakInput(uint32_t seed);
 
-  // Sends the touches due in this frame; `buttons` is asked only when a new gesture is planned.
-  void beforeFrame(engine::ShellHost& host, const ButtonFinder& buttons);
+  // Sends the touches due in this frame; the finders are asked only when a new gesture is
+  // planned: `buttons` for every button shown, `onward` for those on the road to a battle.
+  void beforeFrame(engine::ShellHost& host, const ButtonFinder& buttons, const ButtonFinder& onward);
   // Whether the next gestures are planned for a battle.
   void setInBattle(bool inBattle) { inBattle_ = inBattle; }
   // Lifts every finger still down and brings the game back from the background.
@@ -48,9 +51,12 @@ class SoakInput {
   // The middle of every button the player could tap now, in drawing order: touch-enabled
   // widgets other than panels and scroll views, shown, on screen and hit at that point.
   static std::vector<engine::Vec2> buttonsOnScreen(engine::Node* root);
+  // Whether a tap at the widget's middle reaches it (shown, touch-enabled, on screen, hit
+  // there); the middle in screen points.
+  static bool isTappable(engine::Widget* widget, engine::Vec2& middle);
 
  private:
-  void planGesture(const ButtonFinder& buttons);
+  void planGesture(const ButtonFinder& buttons, const ButtonFinder& onward);
   void planTap(engine::Vec2 point, int finger, uint64_t at);
   void planSwipe(uint64_t at);
   void planPadHold(uint64_t at, const std::vector<engine::Vec2>& buttons);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long soak run: the whole game headless under seeded random input (taps, swipes, pad moves,
-# trips to the background, a share of taps on the buttons shown), built with AddressSanitizer and
-# UBSan in build/test. Not part of CI; CI runs a short version as a test.
+# trips to the background, a share of taps on the buttons shown and on those leading to a battle),
+# built with AddressSanitizer and UBSan in build/test. Not part of CI; CI runs a short version as a test.
 #   scripts/soak.sh SEED FRAMES      (e.g. scripts/soak.sh 1 100000; JOBS=N limits the build's parallelism)
 # Prints the frames run, the screens visited, the windows opened, the battles entered with their
 # stages and difficulties, the game's distinct error and warning lines and the time taken. Each

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "runner/SoakInput.h"
+#include "runner/SoakRoad.h"
 #include "runner/SoakRun.h"
 #include "support/AssetRootScope.h"
 #include "support/HeadlessFixture.h"
@@ -106,4 +107,24 @@ TEST_F(SoakRunTest, ButtonsOnScreenAreTheShownTouchableOnesInsideTheScreen) {
   ASSERT_EQ(buttons.size(), 1u);
   EXPECT_FLOAT_EQ(buttons[0].x, 100);
   EXPECT_FLOAT_EQ(buttons[0].y, 100);
+}
+
+TEST_F(SoakRunTest, OnTheRoadToABattleAWindowInTheWayIsClosedByItsCloseButton) {
+  auto addButton = [this](const char* picture, float x) {
+    engine::Button* button = engine::Button::create(picture);
+    button->setContentSize(engine::Size(40, 20));
+    button->setTouchEnabled(true);
+    button->setPosition(x, 100);
+    scene()->addChild(button);
+    return button;
+  };
+  addButton("u07_close.png", 100);
+  addButton("u07_offer.png", 300);
+  addButton("u17_close.png", 500)->setVisible(false);
+  step();
+
+  const std::vector<engine::Vec2> onward = SoakRoad::onwardButtons(scene());
+
+  ASSERT_EQ(onward.size(), 1u);
+  EXPECT_FLOAT_EQ(onward[0].x, 100);
 }
