@@ -76,7 +76,6 @@ bool GameLayer::init() {
   }
   gameMap = map;
   BattleArmatureFiles::load(HERO_FILES);
-  gameMap = map;
   createHeroes();
   BattleArmatureFiles::load(ENEMY_FILES);
   initRefreshInfo();
@@ -366,9 +365,9 @@ void GameLayer::endProcess2nd() {
 
 void GameLayer::displayBossUI() {
   engine::log("displayBossUI");
-  engine::Node* panel = getChildByTag(BOSS_PANEL_TAG);
-  if (panel == nullptr) return;
-  panel->setVisible(true);
+  // Without its panel the boss is still shown and the fight still comes: the room must not
+  // wait in the intro for a panel that was never loaded.
+  if (engine::Node* panel = getChildByTag(BOSS_PANEL_TAG)) panel->setVisible(true);
   startTime2nd = getCurrentTime();
   setState(PROCESS_STATE_BOSS_INTRO);
 }

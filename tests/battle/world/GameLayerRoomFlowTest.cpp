@@ -91,6 +91,16 @@ TEST_F(RoomFlow, BossRoomShowsTheBossForTwoSecondsAndFightsOneSecondAfterTheRetu
   EXPECT_EQ(statesOver(BANNER_FRAMES + 5), (std::vector<int>{PROCESS_STATE_FIGHT, PROCESS_STATE_WIN}));
 }
 
+TEST_F(RoomFlow, BossRoomWithoutItsPanelStillShowsTheBossAndFights) {
+  chooseStage(PLAIN_CHAPTER, PLAIN_STAGE, 1);
+  ASSERT_NE(enterRoom(2), nullptr);
+  world()->removeChildByTag(GameLayer::BOSS_PANEL_TAG, true);
+  ASSERT_GE(stepUntilState(PROCESS_STATE_BOSS_INTRO), BANNER_FRAMES - 2);
+  EXPECT_TRUE(world()->getBossUIIsVisable());
+  expectWaitEndsAfter(2000, PROCESS_STATE_BOSS_INTRO, PROCESS_STATE_BOSS_RETURN);
+  expectWaitEndsAfter(1000, PROCESS_STATE_BOSS_RETURN, PROCESS_STATE_FIGHT);
+}
+
 TEST_F(RoomFlow, HiddenBossRoomEndsTheStageWithTheClearBanner) {
   chooseStage(PLAIN_CHAPTER, HIDDEN_STAGE, 1);
   ASSERT_NE(enterRoom(5), nullptr);
