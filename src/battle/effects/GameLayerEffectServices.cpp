@@ -1,6 +1,9 @@
 // The battle world's effect services: marks, pick-ups and banners, damage and combo numbers, and
 // the boss death effect.
 
+#include <set>
+#include <string>
+
 #include "battle/effects/BossDieEffect.h"
 #include "battle/effects/DigitalEffect.h"
 #include "battle/effects/UIEffect.h"
@@ -42,6 +45,15 @@ constexpr std::array<UIEffectPlace, 13> UI_EFFECT_PLACES = {{
     {UIEffect::TYPE_BOSS_BANNER, 0, false, GameLayer::BOSS_APPEAR_TAG},
     {UIEffect::TYPE_BOSS_BANNER, 1, false, GameLayer::RARE_BOSS_APPEAR_TAG},
 }};
+
+// A picture of the combo display; a missing one is logged the first time only, as every combo
+// would ask for it again.
+engine::Sprite* comboPicture(const char* file) {
+  static std::set<std::string> reported;
+  engine::Sprite* picture = engine::Sprite::create(file);
+  if (picture == nullptr && reported.insert(file).second) engine::logError("GameLayer: no combo picture %s", file);
+  return picture;
+}
 
 void removeComboDisplay(engine::Node* display) {
   for (int tag : {GameLayer::COMBO_BACKGROUND_TAG, GameLayer::COMBO_WORD_TAG, GameLayer::COMBO_NUMBER_TAG}) {
@@ -116,22 +128,17 @@ void GameLayer::appendComboDigitalEffect(int n) {
 void GameLayer::appendComboDigitalEffectInit(int n) {
   engine::Node* display = engine::Node::create();
   display->setCascadeOpacityEnabled(true);
-  engine::Sprite* background = engine::Sprite::create(COMBO_BACKGROUND);
   float backgroundWidth = 0;
-  if (background != nullptr) {
+  if (engine::Sprite* background = comboPicture(COMBO_BACKGROUND)) {
     background->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     background->setPosition(0, 0);
     display->addChild(background, 0, COMBO_BACKGROUND_TAG);
     backgroundWidth = background->getContentSize().width;
-  } else {
-    engine::logError("GameLayer: no combo picture %s", COMBO_BACKGROUND);
   }
-  if (engine::Sprite* word = engine::Sprite::create(COMBO_WORD)) {
+  if (engine::Sprite* word = comboPicture(COMBO_WORD)) {
     word->setAnchorPoint(engine::Vec2(0, 0.5f));
     word->setPosition(0, 0);
     display->addChild(word, 1, COMBO_WORD_TAG);
-  } else {
-    engine::logError("GameLayer: no combo picture %s", COMBO_WORD);
   }
   DigitalEffect* number = DigitalEffect::createDigitalEffect(DigitalEffect::TYPE_COMBO, n);
   number->setAnchorPoint(engine::Vec2(1, 0.5f));

@@ -10,6 +10,7 @@
 #include "data/Global.h"
 #include "engine/base/WeakRef.h"
 #include "engine/label/AtlasLabel.h"
+#include "support/AssetsWithout.h"
 
 namespace {
 
@@ -126,6 +127,22 @@ TEST_F(Numbers, TwoEndsWithinTheFadeLeaveTheNextHitsDisplayAlone) {
   step(4);
   EXPECT_FALSE(second);
   EXPECT_EQ(world()->getChildByTag(GameLayer::COMBO_TAG), nullptr);
+}
+
+TEST_F(Numbers, ComboWithoutItsWordStillCountsAndTellsOfTheMissingPictureOnce) {
+  testsupport::AssetsWithout noWord(KIVOTRA_ASSETS_DIR, {GameLayer::COMBO_WORD});
+  for (int combo = 0; combo < 2; ++combo) {
+    world()->updateTotalCombo();
+    world()->updateTotalCombo();
+    engine::Node* display = world()->getComboDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->getChildByTag(GameLayer::COMBO_WORD_TAG), nullptr);
+    EXPECT_NE(display->getChildByTag(GameLayer::COMBO_BACKGROUND_TAG), nullptr);
+    EXPECT_EQ(label(comboNumber(), DigitalEffect::COMBO_POP_TAG)->getString(), "2");
+    world()->appendComboDigitalEffectEnd();
+    step(13);
+  }
+  EXPECT_EQ(logs_.count("no combo picture comboword.png"), 1u);
 }
 
 TEST_F(Numbers, UpdatesCloserThanThePopShowTheSmallDigitsAfterTheFirstDelay) {

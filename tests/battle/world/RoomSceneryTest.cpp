@@ -104,6 +104,19 @@ TEST_F(RoomScenery, ChapterTwoDustComesEverySixSecondsAtItsHeight) {
   EXPECT_EQ(countOnMap<FogSprite>(), 0u);
 }
 
+TEST_F(RoomScenery, ChapterThreeFireflyComesAtOnceThenEveryHalfSecond) {
+  chooseStage(3, 1, 1);
+  ASSERT_NE(enterRoom(1), nullptr);
+  step();
+  ASSERT_EQ(countOnMap<Firefly>(), 1u);
+  EXPECT_EQ(lastOnMap<Firefly>()->getLocalZOrder(), GameLayer::AMBIENT_Z);
+  step(30 - 2);
+  EXPECT_EQ(countOnMap<Firefly>(), 1u);
+  step(2);
+  EXPECT_EQ(countOnMap<Firefly>(), 2u);
+  EXPECT_EQ(countOnMap<FogSprite>() + countOnMap<DustSprite>(), 0u);
+}
+
 TEST_F(RoomScenery, ChapterFourHasNoAmbientEffect) {
   chooseStage(4, 1, 1);
   ASSERT_NE(enterRoom(1), nullptr);
