@@ -16,6 +16,7 @@
 #include "front/menus/GemMenuLayer.h"
 #include "herowindow/LotteryOne.h"
 #include "herowindow/LotteryTen.h"
+#include "herowindow/WindowTouchCover.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ bool LotteryAward::init() {
   armatures.addArmatureFile(DIAMOND_CHEST_FILE);
   armatures.addArmatureFile(GOLD_CHEST_FILE);
   isTouchEvent = true;
+  WindowTouchCover::cover(this);
   if (engine::LayerColor* shade = blackLayer(0)) addChild(shade, SHADE_TAG, SHADE_TAG);
   if (engine::Panel* tree = MenuLayout::load(LAYOUT_FILE)) {
     tree->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

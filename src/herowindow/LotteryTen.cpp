@@ -19,6 +19,7 @@
 #include "front/menus/GemMenuLayer.h"
 #include "herowindow/LotteryAward.h"
 #include "herowindow/LotteryOne.h"
+#include "herowindow/WindowTouchCover.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ bool LotteryTen::initWithKind(int kind) {
   engine::ArmatureDataCache::getInstance().addArmatureFile(EFFECT_FILE);
   lotteryKind = kind == LOTTERY_KIND_GOLD ? LOTTERY_KIND_GOLD : LOTTERY_KIND_DIAMOND;
   isDrawAgain = false;
+  WindowTouchCover::cover(this);
   setView();
   return true;
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/GameData.h"
+#include "engine/ui/Panel.h"
 #include "herowindow/DrawsFixture.h"
 #include "herowindow/LotteryOne.h"
 
@@ -158,6 +161,52 @@ TEST_F(LotteryAwardTest, NoDrawStartsWhileTheOtherKindsWindowIsOpen) {
     EXPECT_EQ(window->getChildByTag(LotteryAward::CHEST_TAG), nullptr);
     host()->removeChildByTag(c.openTag);
     window->closeWindow();
+  }
+}
+
+// Both windows grow open from a tenth of their size over 0.2 s; a tap beside the small window
+// must not reach what lies beneath it any more than once it is full size.
+TEST_F(LotteryAwardTest, AWindowGrowingOpenKeepsTapsBesideItFromWhatLiesBeneath) {
+  struct Case {
+    const char* name;
+    int tag;
+    std::function<engine::Node*()> create;
+  };
+  const Case cases[] = {
+      {"draw window", MENU_TAG_LOTTERY_AWARD, [] { return LotteryAward::createLotteryAward(); }},
+      {"ten-draw window", MENU_TAG_LOTTERY_TEN,
+       [this] {
+         scriptTen(LOTTERY_KIND_DIAMOND, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+         return LotteryTen::createLotteryTen(LOTTERY_KIND_DIAMOND);
+       }},
+  };
+  int touchedBeneath = 0;
+  engine::Panel* beneath = engine::Panel::create();
+  beneath->setContentSize(engine::Size(800, 480));
+  beneath->setTouchEnabled(true);
+  beneath->addTouchEventListener([&](engine::Ref*, engine::TouchEventType type) {
+    if (type == engine::TouchEventType::BEGAN) ++touchedBeneath;
+  });
+  host()->addChild(beneath, 0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    touchedBeneath = 0;
+    host()->openWindow(c.tag, c.create);
+    step(2);
+    ASSERT_LT(layoutOf(host()->getChildByTag(c.tag), c.tag == MENU_TAG_LOTTERY_AWARD ? LotteryAward::LAYOUT_TAG
+                                                                                       : LotteryTen::LAYOUT_TAG)
+                  ->getScale(),
+              0.5f);
+    tap(20, 20);
+    tap(780, 460);
+    EXPECT_EQ(touchedBeneath, 0);
+    stepSeconds(0.7);
+    tap(20, 20);
+    EXPECT_EQ(touchedBeneath, 0);
+    host()->removeChildByTag(c.tag);
+    step();
+    tap(20, 20);
+    EXPECT_EQ(touchedBeneath, 1);
   }
 }
 
