@@ -175,9 +175,6 @@ class HeroPack : public engine::Layer {
   void touchSkillEvent(engine::Ref* sender, engine::TouchEventType type);
   static int getUpSkillM(const Skill* skill);
   static int getSkillUpType(const Skill* skill);
-  // The price and currency of raising a skill from level to level + 1 with that upgrade grade.
-  static int skillUpgradeCost(int level, int upGrade);
-  static int skillUpgradeCurrency(int level);
   bool isSkillPoints(int n);
   void updataSkillPoints(int n);
   void updataSkillDataDisc(int position, int page);

@@ -15,6 +15,7 @@
 #include "front/common/MenuWidgets.h"
 #include "front/menus/GemMenuLayer.h"
 #include "herowindow/HeroPack.h"
+#include "herowindow/SkillUpgradeCost.h"
 
 namespace {
 
@@ -23,27 +24,16 @@ constexpr float PULSE_STEP_SECONDS = 0.1f;
 constexpr float PULSE_HIGH = 1.5f;
 constexpr float PULSE_LOW = 0.8f;
 constexpr int SKILL_BUTTONS = 24;
-constexpr int GOLD = 0;
-constexpr int DIAMONDS = 1;
-// Gold pays while the level is at most this; diamonds above.
-constexpr int LAST_GOLD_LEVEL = 40;
+constexpr int GOLD = SkillUpgradeCost::GOLD;
+constexpr int DIAMONDS = SkillUpgradeCost::DIAMONDS;
 
 int upgradeButtonNumber(int skill) { return skill + 3 * (skill / 3) + 3; }
 
 }  // namespace
 
-int HeroPack::skillUpgradeCurrency(int level) { return level <= LAST_GOLD_LEVEL ? GOLD : DIAMONDS; }
+int HeroPack::getUpSkillM(const Skill* skill) { return skill ? SkillUpgradeCost::price(skill->getLv(), skill->getUpGrade()) : 0; }
 
-int HeroPack::skillUpgradeCost(int level, int upGrade) {
-  if (level <= 20) return level * upGrade * 500;
-  if (level <= 30) return (level - 20) * upGrade * 1000 + 10000;
-  if (level <= LAST_GOLD_LEVEL) return (level - 30) * upGrade * 2000 + 20000;
-  return (level - 39) * upGrade * 5 + 20;
-}
-
-int HeroPack::getUpSkillM(const Skill* skill) { return skill ? skillUpgradeCost(skill->getLv(), skill->getUpGrade()) : 0; }
-
-int HeroPack::getSkillUpType(const Skill* skill) { return skill ? skillUpgradeCurrency(skill->getLv()) : GOLD; }
+int HeroPack::getSkillUpType(const Skill* skill) { return skill ? SkillUpgradeCost::currency(skill->getLv()) : GOLD; }
 
 void HeroPack::skillView() {
   engine::Node* page = openTab(HERO_PACK_TAB_SKILLS);

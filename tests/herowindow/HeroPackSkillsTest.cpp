@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/Skill.h"
 #include "herowindow/HeroPackFixture.h"
+#include "herowindow/SkillUpgradeCost.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ TEST(HeroPackSkillCost, GoldUpToLevelFortyThenDiamonds) {
   };
   for (const Case& c : {Case{1, 1, 500, 0}, Case{20, 1, 10000, 0}, Case{20, 2, 20000, 0}, Case{21, 2, 12000, 0},
                         Case{30, 1, 20000, 0}, Case{40, 1, 40000, 0}, Case{41, 1, 30, 1}, Case{41, 2, 40, 1}}) {
-    EXPECT_EQ(HeroPack::skillUpgradeCost(c.level, c.upGrade), c.price) << c.level << " x" << c.upGrade;
-    EXPECT_EQ(HeroPack::skillUpgradeCurrency(c.level), c.currency) << c.level;
+    EXPECT_EQ(SkillUpgradeCost::price(c.level, c.upGrade), c.price) << c.level << " x" << c.upGrade;
+    EXPECT_EQ(SkillUpgradeCost::currency(c.level), c.currency) << c.level;
   }
 }
 
