@@ -7,15 +7,20 @@
 #include "bag/BagFixture.h"
 #include "bag/GoodsBlend.h"
 #include "bag/GoodsGrid.h"
+#include "data/ChipLoad.h"
 #include "data/DataBase.h"
 #include "data/GameData.h"
 #include "data/Global.h"
 #include "data/GoodsType.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "front/menus/HeroMenuLayer.h"
 #include "front/worldmap/SelectLevels.h"
 #include "front/worldmap/WorldMapScene.h"
+#include "support/GameCollections.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -387,6 +392,91 @@ TEST_F(GoodsBlendTest, TheSideMenuOpensTheCraftingWindowAndClosesItForTheNextWin
   EXPECT_FALSE(host()->isWindowOpen(MENU_TAG_GOODS_BLEND));
   EXPECT_EQ(GoodsBlend::shareGoodsBlend(), nullptr);
   EXPECT_NE(Backpack::shareBackpack(), nullptr);
+}
+
+// Recipes chained four deep, and a material whose every source names no stage: a table of the
+// test's own stands in for "chip.json" while it runs, as the game's own recipes go two deep and
+// name only stages that exist.
+class GoodsBlendDeepTableTest : public GoodsBlendTest {
+ protected:
+  static constexpr int TOP = 6001;    // MIDDLE_1 + FAR -> equipment 10004
+  static constexpr int MAKES_1 = 6002;  // LOWER -> MIDDLE_1
+  static constexpr int MAKES_2 = 6003;  // LOWEST -> LOWER
+  static constexpr int MAKES_3 = 6004;  // BOTTOM -> LOWEST
+  static constexpr int MIDDLE_1 = 6011;
+  static constexpr int LOWER = 6012;
+  static constexpr int LOWEST = 6013;
+  static constexpr int FAR = 6015;
+
+  void SetUp() override {
+    GoodsBlendTest::SetUp();
+    auto row = [](int id, int isMake, int makeToType, int makeToId, const char* isReady, const char* dungeon) {
+      return engine::formatString(
+          R"({"id": %d, "name": "Chip %d", "iconId": "ch5109.png", "grade": 1, "tpye": 3, "stock": 99, "isMake": %d,)"
+          R"( "makeToType": %d, "makeToId": %d, "isReady": "%s", "disc": "", "buy": 0, "sell": 1, "buyType": 0,)"
+          R"( "dungeon": "%s", "makeCost": 0})",
+          id, id, isMake, makeToType, makeToId, isReady, dungeon);
+    };
+    const char* stages = "{1,1,1},{1,1,2},{1,1,3}";
+    table_.write("chip.json", "[" + row(TOP, 1, 0, 10004, "{3,6011,1},{3,6015,1}", stages) + "," +
+                                  row(MAKES_1, 1, 3, MIDDLE_1, "{3,6012,1}", stages) + "," +
+                                  row(MAKES_2, 1, 3, LOWER, "{3,6013,1}", stages) + "," +
+                                  row(MAKES_3, 1, 3, LOWEST, "{3,6014,1}", stages) + "," +
+                                  row(FAR, 0, 0, 0, "0", "{1,9,1},{4,1,1},{1,1,6}") + "]");
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    searchPaths_ = files.getSearchPaths();
+    files.clearSearchPaths();
+    files.addSearchPath(table_.path());
+    for (const std::string& folder : searchPaths_) files.addSearchPath(folder);
+    ChipLoad::getInstance()->clearJson();
+    ASSERT_TRUE(ChipLoad::getInstance()->loadJson());
+    for (int id : {TOP, MAKES_1, MAKES_2, MAKES_3}) holdChip(id, 1);
+  }
+  void TearDown() override {
+    // No chip may outlive the table its record came from.
+    testsupport::dropGameCollections();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.clearSearchPaths();
+    for (const std::string& folder : searchPaths_) files.addSearchPath(folder);
+    ChipLoad::getInstance()->clearJson();
+    EXPECT_TRUE(ChipLoad::getInstance()->loadJson());
+    GoodsBlendTest::TearDown();
+  }
+
+  testsupport::TempDir table_;
+  std::vector<std::string> searchPaths_;
+};
+
+TEST_F(GoodsBlendDeepTableTest, ADrillFromTheLastLevelIsIgnored) {
+  GoodsBlend* window = openWindow();
+  openRecipe(window, TOP);
+  press(window, GoodsBlend::INGREDIENT_TAGS[1]);  // two ingredients: B is the first
+  for (const int made : {MIDDLE_1, LOWER, LOWEST}) {
+    if (made != MIDDLE_1) press(window, GoodsBlend::INGREDIENT_TAGS[0]);
+    EXPECT_EQ(window->getSelectEquip()[static_cast<size_t>(window->getRecipeLevel())].id, made);
+  }
+  ASSERT_EQ(window->getRecipeLevel(), GoodsBlend::LEVELS - 1);
+  EXPECT_EQ(label(recipeView(), "subTextField_0"), "Chip 6004");
+  press(window, GoodsBlend::INGREDIENT_TAGS[0]);
+  EXPECT_EQ(window->getRecipeLevel(), GoodsBlend::LEVELS - 1);
+  EXPECT_EQ(window->getSelectEquip()[3].id, LOWEST);
+  EXPECT_EQ(label(recipeView(), "subTextField_0"), "Chip 6004");
+}
+
+TEST_F(GoodsBlendDeepTableTest, SourcesNamingNoStageOfferNoJump) {
+  GoodsBlend* window = openWindow();
+  openRecipe(window, TOP);
+  press(window, GoodsBlend::INGREDIENT_TAGS[2]);
+  ASSERT_FALSE(recipePanelShown());
+  engine::Scene* running = director().getRunningScene();
+  for (const int tag : GoodsBlend::SOURCE_TAGS) {
+    SCOPED_TRACE(tag);
+    EXPECT_FALSE(tagged(recipeView(), tag)->isTouchEnabled());
+    press(window, tag);
+    EXPECT_EQ(director().getRunningScene(), running);
+    EXPECT_NE(recipeView(), nullptr);
+    EXPECT_TRUE(window->getShow());
+  }
 }
 
 }  // namespace
