@@ -6,6 +6,8 @@
 #include "bag/WidgetText.h"
 #include "data/GameData.h"
 #include "data/GoodsType.h"
+#include "data/Global.h"
+#include "data/Property.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/platform/Log.h"
@@ -20,6 +22,17 @@
 #include "front/menus/GemMenuLayer.h"
 
 namespace {
+
+// A worn gem is not counted in its stack, and its slot finds it through the stack.
+bool isWornGem(int id) {
+  const Global* global = Global::getInstance();
+  for (const Property* hero : {global->heroProperty1, global->heroProperty2}) {
+    for (int slot = 0; hero != nullptr && slot < Property::SLOT_COUNT; ++slot) {
+      if (hero->getGemID(slot) == id) return true;
+    }
+  }
+  return false;
+}
 
 constexpr float PANEL_START_X = -100;
 constexpr float PANEL_FADE_SECONDS = 0.15f;
@@ -320,7 +333,10 @@ void Backpack::sell(engine::Widget* button) {
   sellCount = -1;
   if (host != nullptr) host->removeChildByTag(MENU_TAG_BACKPACK_SELL);
   if (good->kind == BACKPACK_INTENSIFY_TYPE_ITEM) data->itemList.erase(static_cast<size_t>(selectedIndex));
-  if (good->kind == BACKPACK_INTENSIFY_TYPE_GEM) data->gemList.erase(static_cast<size_t>(selectedIndex));
+  // A worn gem's stack stays at 0, shown nowhere in the bag, so that the slot keeps its gem and bonus.
+  if (good->kind == BACKPACK_INTENSIFY_TYPE_GEM && !isWornGem(good->id)) {
+    data->gemList.erase(static_cast<size_t>(selectedIndex));
+  }
   curlSellView();
   removeEquip();
   buildCurrentTab();

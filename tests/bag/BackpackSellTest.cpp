@@ -9,6 +9,8 @@
 #include "bag/SellDialog.h"
 #include "data/DataBase.h"
 #include "data/GameData.h"
+#include "data/Global.h"
+#include "data/Property.h"
 #include "engine/label/BitmapFontLabel.h"
 
 namespace {
@@ -159,6 +161,28 @@ TEST_F(BackpackSellTest, SellingTheRestClosesDialogAndPanelAndRebuildsTheGrid) {
   EXPECT_EQ(rowCount(bag), 1);
   EXPECT_NE(cell(bag, 0, 0), nullptr);
   EXPECT_EQ(cell(bag, 0, 1), nullptr);
+}
+
+// A worn gem is not in its stack's count; selling the spares must leave the slot its gem.
+TEST_F(BackpackSellTest, SellingTheSparesOfAWornGemKeepsItsEmptyStackForTheSlot) {
+  holdGem(RUBY, 1);
+  holding(0, 0);
+  Property* hero = Global::getInstance()->heroProperty1;
+  hero->updateGem(0, RUBY);
+  hero->updateHeroProperty();
+  const int wornPow = hero->getPow();
+  Backpack* bag = openBag();
+  tapTab(bag, BACKPACK_TAB_GEM);
+  tapCell(bag, 0, 0);
+  openSellDialog(bag, Backpack::GEM_SELL_TAG);
+  press(SellDialog::SELL_TAG);
+  EXPECT_EQ(GameData::getInstance()->getCurrentGold(), 60);
+  EXPECT_EQ(cellCount(bag), 0);
+  ASSERT_NE(hero->getGem(0), nullptr);
+  EXPECT_EQ(hero->getGem(0)->getNum(), 0);
+  hero->updateHeroProperty();
+  EXPECT_EQ(hero->getPow(), wornPow);
+  hero->updateGem(0, -1);
 }
 
 TEST_F(BackpackSellTest, AnEquipmentPieceIsSoldWholeForItsUnitPriceOnce) {
