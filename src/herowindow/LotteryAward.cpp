@@ -16,7 +16,7 @@
 #include "front/menus/GemMenuLayer.h"
 #include "herowindow/LotteryOne.h"
 #include "herowindow/LotteryTen.h"
-#include "herowindow/WindowTouchCover.h"
+#include "front/common/WindowTouchCover.h"
 
 namespace {
 

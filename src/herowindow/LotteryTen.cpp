@@ -19,7 +19,7 @@
 #include "front/menus/GemMenuLayer.h"
 #include "herowindow/LotteryAward.h"
 #include "herowindow/LotteryOne.h"
-#include "herowindow/WindowTouchCover.h"
+#include "front/common/WindowTouchCover.h"
 
 namespace {
 

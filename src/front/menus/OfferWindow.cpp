@@ -10,6 +10,7 @@
 #include "front/common/FadeTips.h"
 #include "front/common/MenuButtonTouch.h"
 #include "front/common/MenuLayout.h"
+#include "front/common/WindowTouchCover.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr float CLOSE_FADE_SECONDS = 0.2f;
 
 bool OfferWindow::init() {
   if (!Layer::init()) return false;
+  WindowTouchCover::cover(this);
   setView();
   return true;
 }

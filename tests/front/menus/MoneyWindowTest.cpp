@@ -149,6 +149,15 @@ TEST_F(MoneyWindowTest, TapsBesideTheOffersDoNotReachTheMenusBeneath) {
   EXPECT_EQ(soundsPlayed(), 0u);
 }
 
+TEST_F(MoneyWindowTest, TapsBesideTheWindowWhileItGrowsOpenDoNotReachTheMenusBeneath) {
+  stepSeconds(0.5);  // the bar's buttons have entered
+  host()->openWindow(MENU_TAG_MONEY_WINDOW, [] { return MoneyWindow::createMoneyWindow(); });
+  step();  // still a fifth of its size: the gold button lies beside it
+  engine::Widget* goldButton = engine::Widget::findByName(bar_->getChildByTag(GemMenuLayer::LAYOUT_TAG), GemMenuLayer::GOLD_BUTTON);
+  tapWidget(goldButton);
+  EXPECT_EQ(soundsPlayed(), 0u);
+}
+
 TEST_F(MoneyWindowTest, WithoutACurrencyBarNothingIsBought) {
   holding(100, 0);
   MoneyWindow* window = openExchange();

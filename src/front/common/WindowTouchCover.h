@@ -1,8 +1,9 @@
 #pragma once
 // Keeps every touch that a window's own widgets leave unclaimed from reaching what lies beneath
-// the window, for as long as the window is in the scene. The draw windows grow open from a tenth
-// of their size and shrink away again: their full-screen layouts alone would let taps beside
-// them through to the town or the world map while they grow and shrink.
+// the window, for as long as the window is in the scene. The draw windows and the currency bar's
+// offer windows grow open from a fraction of their size and shrink away again: their layouts
+// alone would let taps beside them through to the town or the world map while they grow and
+// shrink.
 
 namespace engine {
 class Node;

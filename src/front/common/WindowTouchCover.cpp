@@ -1,4 +1,4 @@
-#include "herowindow/WindowTouchCover.h"
+#include "front/common/WindowTouchCover.h"
 
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
