@@ -48,4 +48,21 @@ TEST_F(HeroPackSideMenuTest, TheHeroButtonOpensTheWindowAndTheBagButtonClosesIt)
   EXPECT_EQ(HeroPack::shareHeroPack()->getCurrentTab(), HERO_PACK_TAB_NONE);
 }
 
+TEST_F(HeroPackSideMenuTest, ItsCloseButtonIsReachableBesideTheSideMenusUnfoldButton) {
+  // The folded side menu's unfold button stays above every window it opens; a close button
+  // beneath it could not be tapped.
+  HeroMenuLayer* menu = HeroMenuLayer::createHeroMenuLayer();
+  host()->addChild(menu, MENU_TAG_HERO_MENU, MENU_TAG_HERO_MENU);
+  stepSeconds(1.0);
+  tapMenu(menu, 4);
+  HeroPack* window = HeroPack::shareHeroPack();
+  ASSERT_NE(window, nullptr);
+  stepSeconds(1.0);
+
+  tapWidget(engine::Widget::findByName(window->getChildByTag(HeroPack::MAIN_TAG), "Button_0"));
+  stepSeconds(1.0);
+  drainPool();
+  EXPECT_FALSE(host()->isWindowOpen(MENU_TAG_HERO_PACK));
+}
+
 }  // namespace

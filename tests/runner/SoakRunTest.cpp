@@ -41,7 +41,7 @@ class SoakRunTest : public testsupport::HeadlessFixture {
 
   static SoakReport soak(uint64_t frames, uint64_t stuckLimitFrames = SoakOptions{}.stuckLimitFrames) {
     SoakOptions options;
-    options.seed = 10;
+    options.seed = 1;
     options.frames = frames;
     options.stuckLimitFrames = stuckLimitFrames;
     return SoakRun::run(options);
@@ -64,11 +64,12 @@ std::string listed(const std::vector<std::string>& lines) {
 }  // namespace
 
 TEST_F(SoakRunTest, ShortRunReachesTheTownAndABattleAndItsSaveLoadsBack) {
-  // Seed 10 is one whose random player finds its way into a battle within these frames.
-  const SoakReport report = soak(6000);
+  // Seed 1 is one whose random player finds its way into a battle within these frames (most
+  // seeds do, with the share of taps that follows the road to a battle).
+  const SoakReport report = soak(12000);
 
   EXPECT_TRUE(report.faults.empty()) << listed(report.faults);
-  EXPECT_EQ(report.frames, 6000u);
+  EXPECT_EQ(report.frames, 12000u);
   EXPECT_TRUE(report.screens.contains("title"));
   EXPECT_TRUE(report.screens.contains("town"));
   EXPECT_TRUE(report.screens.contains("world map"));

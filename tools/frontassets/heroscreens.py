@@ -23,7 +23,9 @@ def main_window():
                             "u17_slot.png", (140, 140)))
     children = [
         image("Image_4", (400, 240), "u17_window.png", (760, 440)),
-        button("Button_0", 35, (740, 420), "u17_close.png", (90, 90)),
+        # The close buttons keep clear of the side menu's unfold button (752, 400), which stays
+        # above every window it opens.
+        button("Button_0", 35, (765, 455), "u17_close.png", (90, 90)),
         button("Button_1", 36, (210, 420), "u17_hint.png", (90, 90), visible=False),
         button("Button_2", 38, (300, 70), "u17_stone.png", (90, 90), visible=False),
         button("Button_3", 39, (210, 40), "u17_star_up.png", (240, 100), scale=0.38),
@@ -169,7 +171,7 @@ def equipment_list():
         text("label_11", (580, 120), "", 14),
         text("label_12", (580, 120), "", 14, colour=[255, 60, 60], visible=False),
         text("label_13", (540, 345), "强化", 14),
-        button("Button_0", 0, (730, 430), "u18_close.png", (90, 90)),
+        button("Button_0", 0, (735, 455), "u18_close.png", (90, 90)),
         button("button_0", 35, (580, 75), "u18_confirm.png", (180, 70), scale=1),
     ] + lines + _pips(PANEL_PIPS, 570, 345)
     layout = root(children, touch=True)
