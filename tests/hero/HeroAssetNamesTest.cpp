@@ -1,7 +1,7 @@
 // The hero armatures must hold what the hero looks up, from the code's own tables: every state's
 // animation, the bones, the skins in display order, the frame events in the animations that
-// carry them (each once, so that the steps add up to their distances), and play-once
-// animations wherever a completion moves the state machine on.
+// carry them (each once, so that the steps add up to their distances), play-once animations
+// wherever a completion moves the state machine on, and one weapon drawn at a time.
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,13 @@ struct HeroArmature {
   const char* file;
   const char* name;
   std::vector<const char*> bones;
+  std::vector<const char*> weaponBones;
 };
 
 const std::vector<HeroArmature>& heroArmatures() {
   static const std::vector<HeroArmature> all = {
-      {"h00_0.ExportJson", "h00_0", {"block", "hit1", "0", "0_1", "1", "2", "3"}},
-      {"h01_0.ExportJson", "h01_0", {"block", "hit1", "0", "0_1", "1", "2"}},
+      {"h00_0.ExportJson", "h00_0", {"block", "hit1", "0", "0_1", "1", "2", "3"}, {"1", "2", "3"}},
+      {"h01_0.ExportJson", "h01_0", {"block", "hit1", "0", "0_1", "1", "2"}, {"1", "2"}},
   };
   return all;
 }
@@ -129,6 +130,40 @@ TEST(HeroAssetNames, CompletionsThatMoveTheMachineOnPlayOnce) {
       // The staff fighter's bolt chain lasts as long as its attack repeats.
       const bool repeats = kind == 1 && state == hsAttack2;
       EXPECT_EQ(animation->loop, repeats) << armature->name << " " << name;
+    }
+  }
+}
+
+// The bone's box at a frame of the animation: its last key up to that frame, else its own box.
+engine::BoneBox boxAtFrame(const engine::ArmatureData& armature, const engine::AnimationData& animation,
+                           const std::string& bone, int frame) {
+  const int index = armature.findBone(bone);
+  if (index < 0) return engine::BoneBox();
+  engine::BoneBox box = armature.bones[static_cast<size_t>(index)].box;
+  if (const engine::BoneBoxTrack* track = animation.findTrack(bone)) {
+    for (const engine::BoxKey& key : track->keys) {
+      if (key.frame <= frame) box = key.box;
+    }
+  }
+  return box;
+}
+
+// Every weapon bone carries the equipped weapon's skin, so a second bone with a box at the same
+// frame draws a second weapon in the fighter's hands.
+TEST(HeroAssetNames, OneWeaponIsDrawnAtEveryFrame) {
+  testsupport::AssetRootScope assets(KIVOTRA_ASSETS_DIR);
+  for (int kind = 0; kind <= 1; ++kind) {
+    engine::ArmatureDataPtr armature = readHero(kind);
+    ASSERT_NE(armature, nullptr) << kind;
+    const HeroArmature& hero = heroArmatures()[static_cast<size_t>(kind)];
+    for (const engine::AnimationData& animation : armature->animations) {
+      for (int frame = 0; frame < animation.frames; ++frame) {
+        int drawn = 0;
+        for (const char* bone : hero.weaponBones) {
+          if (!boxAtFrame(*armature, animation, bone, frame).isZero()) ++drawn;
+        }
+        EXPECT_EQ(drawn, 1) << armature->name << " " << animation.name << " frame " << frame;
+      }
     }
   }
 }

@@ -103,6 +103,15 @@ _HERO_EVENTS = [
     },
 ]
 
+# Where the weapon is during the tap attacks: (first frame, weapon bone) in frame order. Drawn
+# back behind the shoulder until the attack's step forward, then in the hand again.
+_HERO_SWINGS = [
+    {"11_attack1": [(0, "3"), (6, "1")],
+     "13_attack2": [(0, "2"), (6, "1")],
+     "15_attack3": [(0, "3"), (4, "2"), (8, "1")]},
+    {"11_attack1": [(0, "2"), (8, "1")]},
+]
+
 HAT_BOX = (-16, 78, 32, 20)
 HAT_BRIM_BOX = (-18, 72, 36, 10)
 WEAPON_BOXES = [
@@ -137,14 +146,23 @@ def _hero(kind):
                             (27,) + lifted(BODY_BOX, 3)],
                    "1": [(0,) + weapons["1"], (18,) + lifted(weapons["1"], 4)]},
     }
+    # The fighter holds one weapon: the other weapon bones are the poses it passes through in
+    # a swing, so each shows only while the weapon is there and the hand is empty meanwhile.
+    for action, poses in _HERO_SWINGS[kind].items():
+        keys = {w: [] for w in weapons}
+        for start, held in poses:
+            for w in weapons:
+                keys[w].append((start,) + (weapons[w] if w == held else NO_BOX))
+        motion.setdefault(action, {}).update(keys)
     animations = []
     for action in names.HERO_ACTION_NAME:
         frames, loop = _HERO_TIMING[action]
         if kind == 1 and action == "13_attack2":
             frames, loop = 30, True  # the bolt chain lasts as long as this repeats
         blend = 4 if action in ("0_stand", "1_move") else 2
-        animations.append(animation(action, frames, loop, blend, _HERO_EVENTS[kind].get(action),
-                                    motion.get(action)))
+        boxes = {w: [HIDDEN] for w in weapons if w != "1"}
+        boxes.update(motion.get(action, {}))
+        animations.append(animation(action, frames, loop, blend, _HERO_EVENTS[kind].get(action), boxes))
     return export(armature(name, bones, animations))
 
 
