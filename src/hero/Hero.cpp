@@ -393,8 +393,8 @@ void Hero::setPause() {
   ++pauseCount;
   if (pauseCount > 1) return;
   armature->getAnimation()->pause();
-  for (Bullet* bullet : heroBulletVector) bullet->setPause();
   isPause = true;
+  updateHeroBulletPause();
 }
 
 void Hero::setResume() {
@@ -402,10 +402,29 @@ void Hero::setResume() {
   --pauseCount;
   if (pauseCount > 0) return;
   armature->getAnimation()->resume();
-  for (Bullet* bullet : heroBulletVector) bullet->setResume();
   isPause = false;
+  updateHeroBulletPause();
   // A lethal hit taken while paused could not change the state then.
   if (isDeadByHp() && getState() != hsDead) updateState(hsDead);
+}
+
+void Hero::updateHeroBulletPause() {
+  if (heroID < 0 || heroID >= static_cast<int>(BULLET_KIND_COUNT.size())) return;
+  const int kinds = BULLET_KIND_COUNT[static_cast<size_t>(heroID)];
+  // Only the objects still on the hero: one that has ended has nothing left to stop.
+  for (engine::Node* child : getChildren()) {
+    const int kind = child->getTag() - BULLET_TAG_BASE;
+    if (kind < 0 || kind >= kinds) continue;
+    auto* bullet = dynamic_cast<Bullet*>(child);
+    if (bullet == nullptr) continue;
+    if (isPause) {
+      engine::log("子弹暂停");
+      bullet->setPause();
+    } else {
+      engine::log("子弹恢复");
+      bullet->setResume();
+    }
+  }
 }
 
 void Hero::createHeroBullet(int kind, int variant) {

@@ -140,6 +140,9 @@ class Hero : public engine::Node, public LeadHeroControls {
   void setResume();
   bool getIsPause() const { return isPause; }
   int getPauseCount() const { return pauseCount; }
+  // The hero's own attack objects (its children tagged 1000 + a kind of its kind) follow the
+  // hero's pause; others are left alone.
+  void updateHeroBulletPause();
 
   // An attack object of the hero's kind bound to the hero: its child tagged 1000 + kind, at z 3
   // for variant 0 or behind the armature at z -2 for variant 1, and listed until the room ends.

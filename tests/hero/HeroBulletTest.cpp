@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/armature/ArmatureDataCache.h"
 #include "enemy/Bullet.h"
 #include "hero/Hero.h"
@@ -39,6 +41,32 @@ TEST_F(HeroBullet, AttackStatesMakeBoundObjectsThatPauseWithTheHero) {
   hero->removeHeroBullet(1);
   EXPECT_EQ(hero->getChildByTag(Hero::BULLET_TAG_BASE + 1), nullptr);
   EXPECT_TRUE(hero->getHeroBulletVector().empty());
+}
+
+// The pause reaches the children under the tags of the hero's own kinds, the first and the last
+// included, and nothing under the tag past them.
+TEST_F(HeroBullet, PauseReachesEveryTagOfTheKindAndNoOther) {
+  struct Case {
+    int kind;
+    int lastBulletKind;
+  };
+  for (const Case& c : {Case{0, 12}, Case{1, 22}}) {
+    Hero* hero = makeHero(c.kind);
+    ASSERT_NE(hero, nullptr);
+    std::vector<Bullet*> bullets;
+    for (int tag : {0, c.lastBulletKind, c.lastBulletKind + 1}) {
+      Bullet* bullet = Bullet::createHeroBullet(c.kind, 0, 0, 1);
+      ASSERT_NE(bullet, nullptr);
+      hero->addChild(bullet, Hero::BULLET_Z, Hero::BULLET_TAG_BASE + tag);
+      bullets.push_back(bullet);
+    }
+    hero->setPause();
+    EXPECT_TRUE(bullets[0]->getPause()) << c.kind;
+    EXPECT_TRUE(bullets[1]->getPause()) << c.kind;
+    EXPECT_FALSE(bullets[2]->getPause()) << c.kind;
+    hero->setResume();
+    for (const Bullet* bullet : bullets) EXPECT_FALSE(bullet->getPause()) << c.kind;
+  }
 }
 
 TEST_F(HeroBullet, StaffStrike3MakesAFrontAndABackObject) {
