@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "front/common/GameMap.h"
 #include "hero/Hero.h"
 #include "hero/HeroFixture.h"
@@ -197,6 +199,32 @@ TEST_F(HeroMovement, WhatALandingDoesByKindAndState) {
   bolts->moveJump(mapSize, 0);
   EXPECT_FALSE(bolts->getIsOnGround());
   EXPECT_FLOAT_EQ(bolts->getPositionY(), FLOOR_Y + 10);
+}
+
+TEST_F(HeroMovement, OverAColumnWithoutGroundTheHeroFallsToTheMapsBottomEdge) {
+  engine::FileUtils::getInstance().addSearchPath(KIVOTRA_TESTDATA_DIR "/hero");
+  GameMap* room = GameMap::createGameMap("map9901");
+  ASSERT_NE(room, nullptr);
+  scene()->addChild(room);
+  const engine::Size roomSize{8 * TILE, 8 * TILE};
+  constexpr float GAP_X = 3 * TILE + 14;
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "kind " << kind);
+    Hero* hero = Hero::createHero(kind, false);
+    ASSERT_NE(hero, nullptr);
+    hero->setHeroBunshinID(0);
+    hero->setPosition(GAP_X, 4 * TILE);
+    room->addChild(hero, 11);
+    hero->updateState(hsFlydown);
+    int frames = 0;
+    for (; frames < 120 && hero->getState() == hsFlydown; ++frames) {
+      ASSERT_GT(hero->getPositionY(), 0) << "still falling at the bottom edge";
+      hero->moveJump(roomSize, 1.0f / 60);
+    }
+    EXPECT_GT(frames, 20) << "it fell past the floor's height";
+    EXPECT_EQ(hero->getState(), hsLanding);
+    EXPECT_EQ(hero->getPosition(), engine::Vec2(3 * TILE, 0));
+  }
 }
 
 TEST_F(HeroMovement, TheSkillTwoLeapPassesThroughPlatforms) {
