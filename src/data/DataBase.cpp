@@ -121,6 +121,8 @@ void DataBase::initDB(std::optional<int> missionCount) {
   const std::string text = content.value_or("");
   engine::log("load_str = %s", text.c_str());
   if (!exists) {
+    // The parse-error line of an empty document, as for an empty file, then what it means here.
+    engine::log("GetParseError%u\n", static_cast<unsigned>(rapidjson::kParseErrorDocumentEmpty));
     engine::log("myDB.json: no save yet; a new game begins");
     writeRawData();
     return;

@@ -57,8 +57,7 @@ TEST_F(RunnerBinaryTest, RelativeFoldersMeanTheSameFoldersOnEveryRun) {
   ASSERT_EQ(run(arguments + " --log first.log"), 0) << output();
   const std::string firstLog = work_.read("first.log");
   EXPECT_NE(firstLog.find("HomeCityScene: the town is built"), std::string::npos);
-  // No save yet is a new game, not a broken save.
-  EXPECT_EQ(firstLog.find("GetParseError"), std::string::npos);
+  EXPECT_NE(firstLog.find("myDB.json: no save yet; a new game begins"), std::string::npos);
   EXPECT_EQ(missingFiles(firstLog), "");
   ASSERT_TRUE(fs::is_regular_file(work_.file("save/myDB.json")));
 
