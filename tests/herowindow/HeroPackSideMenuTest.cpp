@@ -23,13 +23,18 @@ class HeroPackSideMenuTest : public herotest::HeroPackFixture {
     }
     stepSeconds(0.5);
   }
+  // The side menu on the host, and the hero window it opened.
+  HeroMenuLayer* openHeroWindow() {
+    HeroMenuLayer* menu = HeroMenuLayer::createHeroMenuLayer();
+    host()->addChild(menu, MENU_TAG_HERO_MENU, MENU_TAG_HERO_MENU);
+    stepSeconds(1.0);
+    tapMenu(menu, 4);
+    return menu;
+  }
 };
 
 TEST_F(HeroPackSideMenuTest, TheHeroButtonOpensTheWindowAndTheBagButtonClosesIt) {
-  HeroMenuLayer* menu = HeroMenuLayer::createHeroMenuLayer();
-  host()->addChild(menu, MENU_TAG_HERO_MENU, MENU_TAG_HERO_MENU);
-  stepSeconds(1.0);
-  tapMenu(menu, 4);
+  HeroMenuLayer* menu = openHeroWindow();
   HeroPack* window = HeroPack::shareHeroPack();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(host()->getChildByTag(MENU_TAG_HERO_PACK), window);
@@ -51,10 +56,7 @@ TEST_F(HeroPackSideMenuTest, TheHeroButtonOpensTheWindowAndTheBagButtonClosesIt)
 TEST_F(HeroPackSideMenuTest, ItsCloseButtonIsReachableBesideTheSideMenusUnfoldButton) {
   // The folded side menu's unfold button stays above every window it opens; a close button
   // beneath it could not be tapped.
-  HeroMenuLayer* menu = HeroMenuLayer::createHeroMenuLayer();
-  host()->addChild(menu, MENU_TAG_HERO_MENU, MENU_TAG_HERO_MENU);
-  stepSeconds(1.0);
-  tapMenu(menu, 4);
+  openHeroWindow();
   HeroPack* window = HeroPack::shareHeroPack();
   ASSERT_NE(window, nullptr);
   stepSeconds(1.0);
