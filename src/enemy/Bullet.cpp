@@ -16,6 +16,7 @@
 #include "engine/base/BlendFunc.h"
 #include "engine/platform/Log.h"
 #include "enemy/Enemy.h"
+#include "enemy/OpponentBoxes.h"
 #include "front/common/GameMap.h"
 
 namespace {
@@ -366,7 +367,7 @@ void Bullet::hitBlockLogic(const std::string& eventName) {
 }
 
 bool Bullet::candidate(const engine::Rect& box, const engine::Rect& block, const engine::Rect& ignore) const {
-  return checkRectAIsLessThanRectB(block, ignore) && box.intersectsRect(block);
+  return checkRectAIsLessThanRectB(block, ignore) && OpponentBoxes::touch(box, block);
 }
 
 void Bullet::faceLead(const engine::Vec2& target, const std::function<void(int)>& updateDirection) const {
@@ -389,7 +390,7 @@ void Bullet::openBoxes(const engine::Rect& box) {
   if (!links().boxes) return;
   for (Box* treasure : links().boxes()) {
     if (treasure == nullptr || treasure->getOpen()) continue;
-    if (!box.intersectsRect(treasure->getBlockCollision(treasure->getPosition()))) continue;
+    if (!OpponentBoxes::touch(box, treasure->getBlockCollision(treasure->getPosition()))) continue;
     treasure->openBoxLogic();
     // The meteor bursts on the box, yet this event goes on with the monsters and the boss.
     if (owner == 1 && kind == bk2Meteor) explodeMeteor(treasure->getPosition(), nullptr);

@@ -19,8 +19,14 @@ class OpponentBoxes {
                                  const engine::Vec2& position) {
     return getCenterHalfBoundingBoxCollisionOfDirection(facing, boneBox(armature, bone), position);
   }
+  // An empty box (a missing bone, or a display the animation hides) touches nothing, though as a
+  // point inside another box it would meet it.
+  static bool touch(const engine::Rect& a, const engine::Rect& b) {
+    return solid(a) && solid(b) && a.intersectsRect(b);
+  }
 
  private:
+  static bool solid(const engine::Rect& r) { return r.size.width > 0 && r.size.height > 0; }
   static engine::Rect boneBox(const engine::Armature* armature, const std::string& name) {
     const engine::Bone* bone = armature != nullptr ? armature->getBone(name) : nullptr;
     return bone != nullptr ? bone->getDisplayBox() : engine::Rect();

@@ -8,14 +8,14 @@
 #include "data/SharedConstants.h"
 #include "data/SharedHelpers.h"
 #include "enemy/Enemy.h"
+#include "enemy/OpponentBoxes.h"
 #include "engine/platform/Log.h"
 
 void OpponentStrike::strikeHero(int which, const std::string& event, const engine::Rect& reach, const Striker& striker) {
   const EnemyLinks::HeroTarget& hero = Enemy::links().heroes[which];
   if (!hero.body) return;
   const std::optional<engine::Rect> body = hero.body();
-  // An empty reach (a missing bone, or one the animation hides) touches nothing.
-  if (!body || reach.size.width <= 0 || reach.size.height <= 0 || !reach.intersectsRect(*body)) return;
+  if (!body || !OpponentBoxes::touch(reach, *body)) return;
   Global* global = Global::getInstance();
   // The lead is the kind the player controls, the partner the other kind.
   const bool kindZero = (global->currentHeroIndex == 0) == (which == 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,20 @@ class BulletFixture : public EnemyFixture {
     map_->addChild(box, 10);
     boxes_.push_back(box);
     return box;
+  }
+  // The boss at (300, 192) with this body box, inside a 60 x 100 ignore box.
+  void setBoss(engine::Rect block, BulletTarget values, std::function<void(int kind, int damage)> blow) {
+    BulletLinks links = Bullet::links();
+    links.boss = [=]() -> std::optional<BulletLinks::BossTarget> {
+      BulletLinks::BossTarget boss;
+      boss.block = block;
+      boss.ignore = engine::Rect(270, 192, 60, 100);
+      boss.position = {300, 192};
+      boss.values = values;
+      boss.updateBlowState = blow;
+      return boss;
+    };
+    Bullet::setLinks(std::move(links));
   }
   // Two-digit rolls: units first, then tens.
   void roll(int value) {
@@ -257,20 +272,10 @@ TEST_F(BulletFixture, BossIsHitAfterTheMonstersWithWholeElementFactors) {
   int blowKind = -1;
   int blowDamage = -1;
   const BulletTarget values{.level = 1, .ele = 1, .eleForce = 100, .def = 0};
-  BulletLinks links = Bullet::links();
-  links.boss = [&]() -> std::optional<BulletLinks::BossTarget> {
-    BulletLinks::BossTarget boss;
-    boss.block = engine::Rect(280, 192, 40, 90);
-    boss.ignore = engine::Rect(270, 192, 60, 100);
-    boss.position = {300, 192};
-    boss.values = values;
-    boss.updateBlowState = [&](int kind, int damage) {
-      blowKind = kind;
-      blowDamage = damage;
-    };
-    return boss;
-  };
-  Bullet::setLinks(std::move(links));
+  setBoss(engine::Rect(280, 192, 40, 90), values, [&](int kind, int damage) {
+    blowKind = kind;
+    blowDamage = damage;
+  });
   Bullet* bullet = place(1, 10, {250, 192});
   roll(0);
   roll(0);  // a critical: the boss's damage stays the normal one
@@ -282,6 +287,22 @@ TEST_F(BulletFixture, BossIsHitAfterTheMonstersWithWholeElementFactors) {
   if (bullet->getAttack().crit > 0) {
     EXPECT_EQ(calls_, (std::vector<std::string>{"hit001.mp3", "at_slow", "shake", "critical spark"}));
   }
+}
+
+// A body box that is empty (its bone missing, or its display hidden by the animation) is a point
+// inside the slash's reach, yet it is nothing to strike.
+TEST_F(BulletFixture, AnEmptyBodyBoxIsNeverStruck) {
+  bool struck = false;
+  setBoss(engine::Rect(300, 230, 0, 0), {}, [&](int, int) { struck = true; });
+  Bullet* bullet = place(0, 1, {250, 192});
+  roll(0);
+  roll(99);
+  const size_t pending = random().pending();
+  event(bullet, "at1_hit1");
+  EXPECT_FALSE(struck);
+  EXPECT_FALSE(bullet->getHitLanded());
+  // Not even rolled for.
+  EXPECT_EQ(random().pending(), pending);
 }
 
 TEST_F(BulletFixture, FlyingSlashLeavesOnlyOnceWhollyPastTheEdge) {

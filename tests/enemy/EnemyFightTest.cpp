@@ -277,6 +277,13 @@ TEST_F(EnemyFight, AHiddenOrMissingReachHitsNothing) {
   // A hero clear of the reach, or none, is not rolled for.
   heroBody_[0] = std::nullopt;
   step(22);
+  const engine::Rect reach = enemy->getHitCollision("hit", enemy->getPosition());
+  ASSERT_GT(reach.size.width, 0);
+  // A hero whose body box is empty stands inside the reach as a point, yet is not struck.
+  heroBody_[0] = engine::Rect(reach.origin.x + reach.size.width / 2, reach.origin.y + reach.size.height / 2, 0, 0);
+  enemy->atkHeroLogic("attack_rect");
+  EXPECT_TRUE(strikes_.empty());
+  EXPECT_EQ(random().pending(), pending);
   heroBody_[0] = engine::Rect(5000, 5000, 10, 10);
   heroBody_[1] = std::nullopt;
   enemy->atkHeroLogic("attack_rect");
