@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/EnemyLoad.h"
 #include "data/Global.h"
 #include "enemy/EnemyFixture.h"
 #include "engine/armature/ArmatureDataCache.h"
@@ -173,6 +174,23 @@ TEST_F(EnemyBody, HpBarStandsAboveTheArmatureAndHides300MsAfterTheLastHit) {
   // A hit that costs nothing does not bring the bar up.
   enemy->hitSetState(ht_stay, 0);
   EXPECT_FALSE(bar->isVisible());
+}
+
+// A table row whose HP comes to 0 would give 0 / 0 for the bar.
+TEST_F(EnemyBody, AMonsterWithoutHpHasAnEmptyBar) {
+  EnemyBase* row = nullptr;
+  for (const auto& record : *EnemyLoad::getInstance()) {
+    if (record->id == 1) row = record.get();
+  }
+  ASSERT_NE(row, nullptr);
+  const EnemyBase kept = *row;
+  row->initHp = 0;
+  row->hpGrow = 0;
+  Enemy* enemy = spawn(1);
+  *row = kept;
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_EQ(enemy->getEnemyProperty()->getMaxHp(), 0);
+  EXPECT_EQ(enemy->hpPercent(), 0);
 }
 
 TEST_F(EnemyBody, HitFlashFadesToWhiteHoldsRedThenEnds) {
