@@ -62,6 +62,14 @@ TEST_F(BossFight, HitsInterruptOnlyStandingWalkingAttack1AndSoftReactions) {
 TEST_F(BossFight, TheHitThatEmptiesHpLeavesItAliveAndTheNextStartsTheDeathBlast) {
   Boss* boss = spawnBoss();
   boss->updateState(bsAttack3);
+  // A negative damage heals nothing and shows 0.
+  boss->getBossProperty()->subHp(100);
+  const int hp = boss->getBossProperty()->getCurrentHp();
+  pushRoll(99);
+  boss->updateBlowState(bsNormal, -50);
+  EXPECT_EQ(boss->getBossProperty()->getCurrentHp(), hp);
+  ASSERT_FALSE(numbers_.empty());
+  EXPECT_EQ(numbers_.back().value, 0);
   pushRoll(99);
   boss->updateBlowState(bsNormal, 20000);
   EXPECT_EQ(boss->getBossProperty()->getCurrentHp(), 0);
