@@ -98,6 +98,54 @@ TEST_F(EnemyAiTest, BatInRangeChargesOnlyWhenItsStepHasEnded) {
 
 // ---------------------------------------------------------------- moves
 
+// The speed a move start gives and the speed each frame of a launch writes, by kind and grade;
+// a charging bat goes three times as fast, a runner's run has its own speed.
+TEST_F(EnemyAiTest, SpeedsByKindGradeAndReaction) {
+  struct Speeds {
+    float move[3];
+    float blast[3];
+  };
+  const Speeds byKind[10] = {
+      {{120, 130, 150}, {240, 260, 300}},  // eagle
+      {{80, 130, 150}, {160, 260, 300}},   // mushroom
+      {{50, 50, 50}, {100, 100, 100}},     // snail
+      {{120, 130, 150}, {240, 260, 300}},  // slime
+      {{110, 130, 130}, {220, 260, 360}},  // pig
+      {{110, 110, 110}, {220, 220, 220}},  // bat
+      {{120, 130, 150}, {240, 260, 300}},  // cactus
+      {{120, 130, 150}, {240, 260, 300}},  // bee
+      {{120, 130, 150}, {240, 260, 300}},  // mouse
+      {{80, 100, 100}, {160, 200, 200}},   // scorpion
+  };
+  for (int id = 0; id < 30; ++id) {
+    SCOPED_TRACE(id);
+    const Speeds& expected = byKind[id % 10];
+    const int grade = id / 10;
+    for (const bool charging : {false, true}) {
+      if (charging && id % 10 != 5) continue;
+      const float factor = charging ? 3.0f : 1.0f;
+      // Near enough that no hunter gives up, far enough that no bat strikes.
+      Enemy* e = place(id, eamHunt, 200, 0);
+      e->aiPhase = 1;
+      e->isCharging = charging;
+      e->case2MoveInit();
+      EXPECT_FLOAT_EQ(e->moveSpeed, expected.move[grade] * factor);
+      for (const int reaction : {esBlast, esHighblast, esPursuit}) {
+        e->updateState(reaction);
+        e->update(DT);
+        EXPECT_FLOAT_EQ(e->moveSpeed, (reaction == esBlast ? expected.blast[grade] : expected.move[grade]) * factor)
+            << reaction;
+      }
+    }
+  }
+  for (const auto& [id, speed] : {std::pair{11, 130.0f}, std::pair{28, 150.0f}}) {
+    Enemy* runner = place(id, eamHunt, 500, 0);
+    runner->aiPhase = 1;
+    runner->runLocation();
+    EXPECT_FLOAT_EQ(runner->moveSpeed, speed) << id;
+  }
+}
+
 TEST_F(EnemyAiTest, FlyerApproachSplitsItsSpeedTowardTheHero) {
   Enemy* e = place(0, eamHunt, -300, 100);
   e->moveSpeed = 120;
