@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/app/GLView.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
@@ -29,6 +30,9 @@ HeadlessFixture::HeadlessFixture()
 void HeadlessFixture::TearDown() {
   engine::Director::getInstance().reset();
   engine::AudioEngine::getInstance().reset();
+  // Loads are counted, so armature files a test loaded would otherwise outlive it and hide a
+  // later test's missing file when a whole suite runs in one process.
+  engine::ArmatureDataCache::getInstance().removeAll();
 }
 
 HeadlessFixture::~HeadlessFixture() {
