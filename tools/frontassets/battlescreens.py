@@ -8,39 +8,64 @@ from .ui import button, image, loading_bar, panel, root, scroll_view, text
 
 # The won-goods strip's template slot: each slot is twice its width plus a gap.
 SLOT = (40, 40)
-BOX_LAYER_SIZE = (600, 120)
+# The reward boxes stand above their price panels, in a row of three (the code puts them at w / 6,
+# w / 2 and 5 w / 6 of this layer's width, h + 45 above its foot).
+BOX_LAYER_SIZE = (420, 50)
+
+# What the screen must leave free, in screen points (x0, y0, x1, y1), y up. The room's HUD stays
+# beneath the screen: the heroes' frame and counters at the top left, the combo display and the
+# pause button at the top right, the skill buttons and the mark's slot at the bottom. The grade
+# banner lies at the window's centre. The list scrolls from its top (the levels) to its bottom
+# (the goods strip and the boxes), 200 points, so the centre meets two places of the list.
+#   HUD: (5, 386, 255, 478), (560, 355, 790, 470), (610, 20, 790, 150), (480, 12, 526, 60)
+#   banner: (368, 208, 432, 272)
+LIST_SIZE = (800, 480)
+LIST_INNER = (800, 680)
+
+
+def _heads():
+    # Both heroes' levels and experience, one column each, on their plate.
+    plate = (290, 140)
+    columns = (72, 218)
+    children = []
+    for n, x in enumerate(columns):
+        children += [
+            text("label_%d" % (6 + n), (x, 115), "", 22),
+            loading_bar("progressBar_%d" % n, (x, 82), "u27_bar.png", (120, 14)),
+            text("label_%d" % n, (x, 42), "", 18),
+        ]
+    return image("Image_0", (410, 550), "u27_heads.png", plate, children=children)
 
 
 def results():
-    goods = scroll_view("subScrollView_0", (100, 230), (600, 100), (600, 100), [
+    # At the list's bottom, left of the banner's place: the goods strip (three slots in view, the
+    # rest scrolled to) over the boxes, whose price panels keep left of the mark's slot.
+    goods = scroll_view("subScrollView_0", (20, 190), (340, 100), (340, 100), [
         image("subImage_0", (55, 50), "u27_slot.png", SLOT),
     ], direction="horizontal", touch=True)
     content = [
-        image("Image_0", (400, 560), "u27_heads.png", (400, 140)),
-        text("label_6", (230, 600), "", 22),
-        text("label_7", (570, 600), "", 22),
-        loading_bar("progressBar_0", (230, 560), "u27_bar.png", (200, 18)),
-        loading_bar("progressBar_1", (570, 560), "u27_bar.png", (200, 18)),
-        text("label_0", (230, 525), "", 18),
-        text("label_1", (570, 525), "", 18),
-        image("Image_1", (300, 420), "u27_exp.png", (48, 48)),
-        text("label_2", (400, 420), "", 22),
-        image("Image_2", (300, 370), "u27_gold.png", (48, 48)),
-        text("label_3", (420, 370), "", 22),
+        _heads(),
+        image("Image_1", (300, 375), "u27_exp.png", (48, 48)),
+        text("label_2", (400, 375), "", 22),
+        image("Image_2", (300, 318), "u27_gold.png", (48, 48)),
+        text("label_3", (420, 318), "", 22),
         goods,
-        panel("boxlayer", (100, 40), BOX_LAYER_SIZE, [], visible=False),
+        panel("boxlayer", (30, 10), BOX_LAYER_SIZE, [], visible=False),
     ]
     return root([
-        scroll_view("scrollView_0", (0, 0), (800, 480), (800, 680), content, touch=True),
-        button("Button_0", 1, (720, 440), "u27_back.png", (160, 70)),
+        scroll_view("scrollView_0", (0, 0), LIST_SIZE, LIST_INNER, content, touch=True),
+        # Between the skill buttons and the combo display, clear of the list in both its places.
+        button("Button_0", 1, (700, 250), "u27_back.png", (160, 70)),
     ])
 
 
 def price_panel():
+    # The diamond and the price lie on the buy button, so the panel is one plate.
     return {"root": panel("Panel_0", (0, 0), (120, 44), [
-        button("button_0", 0, (60, 22), "u27_buy.png", (240, 88)),
-        image("Image_0", (30, 22), "u27_diamond.png", (24, 24)),
-        text("label_6", (75, 22), "0", 20),
+        button("button_0", 0, (60, 22), "u27_buy.png", (240, 88), children=[
+            image("Image_0", (60, 44), "u27_diamond.png", (48, 48)),
+            text("label_6", (150, 44), "0", 40),
+        ]),
     ])}
 
 

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/BattleFixture.h"
+#include "battle/hud/GameControlUILayer.h"
+#include "battle/results/BattleClearEffect.h"
 #include "battle/results/GameWinLayer.h"
 #include "battle/world/GameLayer.h"
 #include "battle/world/GameScene.h"
@@ -23,7 +27,9 @@
 #include "data/Property.h"
 #include "data/TownDataStartup.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "front/town/HomeCityScene.h"
 #include "front/worldmap/WorldMapProgress.h"
@@ -48,6 +54,102 @@ std::vector<std::array<int, 2>> allEntries() {
 }
 
 size_t entryIndex(int c, int d, int s) { return static_cast<size_t>(((c - 1) * 3 + (d - 1)) * 5 + (s - 1)); }
+
+// One thing the player sees on the screen and the screen box it covers.
+struct Element {
+  std::string name;
+  engine::Rect box;
+};
+
+engine::Rect screenBox(const engine::Node* node) {
+  const engine::Rect box = node->getBoundingBox();
+  const engine::Node* parent = node->getParent();
+  if (parent == nullptr) return box;
+  const engine::Vec2 low = parent->convertToWorldSpace(box.origin);
+  const engine::Vec2 high = parent->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
+  return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+bool empty(const engine::Rect& box) { return box.size.width <= 0 || box.size.height <= 0; }
+
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  const float left = std::min(a.getMinX(), b.getMinX());
+  const float bottom = std::min(a.getMinY(), b.getMinY());
+  return engine::Rect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left,
+                      std::max(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+engine::Rect cut(const engine::Rect& a, const engine::Rect& b) {
+  const float left = std::max(a.getMinX(), b.getMinX());
+  const float bottom = std::max(a.getMinY(), b.getMinY());
+  return engine::Rect(left, bottom, std::min(a.getMaxX(), b.getMaxX()) - left,
+                      std::min(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+bool drawn(const engine::Node* node) { return node->isVisible() && node->getDisplayedOpacity() > 0; }
+
+// The node and everything drawn that it holds.
+engine::Rect wholeBox(const engine::Node* node) {
+  engine::Rect box = screenBox(node);
+  for (const engine::Node* child : node->getChildren()) {
+    if (drawn(child)) box = unite(box, wholeBox(child));
+  }
+  return box;
+}
+
+// Panels, layers, scroll views and plain nodes only hold other things; every other drawn node
+// is one element, together with what it holds (a label on its plate, an icon in its frame). A
+// scroll view shows only what lies within it.
+void collectElements(const engine::Node* node, const std::optional<engine::Rect>& clip, std::vector<Element>& out) {
+  if (!drawn(node)) return;
+  const bool holder = dynamic_cast<const engine::Panel*>(node) != nullptr ||
+                      dynamic_cast<const engine::Layer*>(node) != nullptr ||
+                      dynamic_cast<const engine::ScrollView*>(node) != nullptr || typeid(*node) == typeid(engine::Node);
+  if (holder) {
+    std::optional<engine::Rect> inner = clip;
+    if (dynamic_cast<const engine::ScrollView*>(node) != nullptr) {
+      inner = clip ? cut(*clip, screenBox(node)) : screenBox(node);
+    }
+    for (const engine::Node* child : node->getChildren()) collectElements(child, inner, out);
+    return;
+  }
+  engine::Rect box = wholeBox(node);
+  if (clip) box = cut(box, *clip);
+  if (empty(box)) return;
+  const auto* named = dynamic_cast<const engine::Widget*>(node);
+  out.push_back({named != nullptr && !named->getName().empty() ? named->getName()
+                                                                : "node with tag " + std::to_string(node->getTag()),
+                 box});
+}
+
+// The results screen's elements; its two banner pieces, the plate and the grade on it, are one.
+std::vector<Element> resultsElements(const GameWinLayer* results) {
+  std::vector<Element> elements;
+  engine::Rect banner;
+  for (const engine::Node* child : results->getChildren()) {
+    if (dynamic_cast<const BattleClearEffect*>(child) != nullptr) {
+      if (drawn(child)) banner = unite(banner, wholeBox(child));
+    } else {
+      collectElements(child, std::nullopt, elements);
+    }
+  }
+  if (!empty(banner)) elements.push_back({"grade banner", banner});
+  return elements;
+}
+
+// Edges may touch.
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect both = cut(a, b);
+  return both.size.width > 0.5f && both.size.height > 0.5f;
+}
+
+std::string describe(const Element& e) {
+  return e.name + " (" + std::to_string(static_cast<int>(e.box.getMinX())) + ", " +
+         std::to_string(static_cast<int>(e.box.getMinY())) + ", " + std::to_string(static_cast<int>(e.box.getMaxX())) +
+         ", " + std::to_string(static_cast<int>(e.box.getMaxY())) + ")";
+}
 
 class GameWinLayerTest : public BattleFixture {
  protected:
@@ -92,6 +194,31 @@ class GameWinLayerTest : public BattleFixture {
     for (Property* hero : {sword(), staff()}) {
       hero->initLevel(level);
       hero->initExp(exp);
+    }
+  }
+  // The results screen's elements against each other and against the room's HUD and combo
+  // display, which stay on the screen beneath it.
+  void expectNothingOverlaps(const char* moment) {
+    SCOPED_TRACE(moment);
+    const std::vector<Element> own = resultsElements(results());
+    ASSERT_GE(own.size(), 5u);
+    for (size_t i = 0; i < own.size(); ++i) {
+      for (size_t j = i + 1; j < own.size(); ++j) {
+        EXPECT_FALSE(overlaps(own[i].box, own[j].box)) << describe(own[i]) << " and " << describe(own[j]);
+      }
+    }
+    std::vector<Element> beneath;
+    if (const GameControlUILayer* hud = Global::getInstance()->gameControlUILayer) {
+      collectElements(hud, std::nullopt, beneath);
+    }
+    if (const engine::Node* combo = world()->getChildByTag(GameLayer::COMBO_TAG)) {
+      collectElements(combo, std::nullopt, beneath);
+    }
+    ASSERT_FALSE(beneath.empty());
+    for (const Element& mine : own) {
+      for (const Element& other : beneath) {
+        EXPECT_FALSE(overlaps(mine.box, other.box)) << describe(mine) << " covers the room's " << describe(other);
+      }
     }
   }
   void tapBuyButton(int box) {
@@ -341,6 +468,42 @@ TEST_F(GameWinLayerTest, ReturnButtonWorksOnlyAfterTheAutomaticBoxes) {
   tap(centre.x, centre.y);
   stepSeconds(1);
   EXPECT_NE(dynamic_cast<HomeCityScene*>(director().getRunningScene()), nullptr);
+}
+
+// While the won goods come in and once the boxes are up, for the grade that offers two boxes and
+// the one that brings the diamond box, with more goods than the strip shows at once.
+TEST_F(GameWinLayerTest, NothingOnTheResultsScreenCoversAnythingElse) {
+  for (int grade : {1, 3}) {
+    SCOPED_TRACE(::testing::Message() << "grade " << grade);
+    DataBase::getInstance()->initDB();
+    GameData::getInstance()->clearVector();
+    ASSERT_TRUE(GameData::getInstance()->initVector());
+    chooseStage(1, 1, 1);
+    ASSERT_NE(enterRoom(0), nullptr);
+    world()->appendComboDigitalEffect(1);
+    Global* global = Global::getInstance();
+    global->wonDrops.clear();
+    for (int n = 0; n < 5; ++n) {
+      engine::RefPtr<Drop> drop(new Drop());
+      drop->release();
+      ASSERT_TRUE(drop->dropInit(global->currentDungeons->getDropID(0)));
+      for (int digit = 0; digit < 3; ++digit) random().push(0);
+      ASSERT_TRUE(drop->isDrop());
+      global->wonDrops.pushBack(drop.get());
+    }
+    GameLayer::LeadHeroHooks hooks;
+    hooks.startLevel = [grade] { return grade; };
+    world()->setLeadHeroHooks(hooks);
+    battleScene()->gameWin();
+    ASSERT_TRUE(stepUntilWinState(3));
+    step();
+    expectNothingOverlaps("won goods coming in");
+    ASSERT_TRUE(stepUntilBoxTouch());
+    if (grade == 3) stepSeconds(1.4);
+    expectNothingOverlaps("boxes up");
+    director().replaceScene(engine::Scene::create(), 0);
+    step();
+  }
 }
 
 TEST_F(GameWinLayerTest, TestScene2HoldsAResultsScreen) {
