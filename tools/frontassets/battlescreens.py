@@ -79,9 +79,10 @@ def pause_dialog():
     return root([
         image("Image_0", (400, 240), "bui01_window.png", (420, 300)),
         button("Button_0", 0, (280, 200), "bui01_town.png", (200, 200)),
+        # The sound's state sits above the button's caption, which it would otherwise hide.
         button("Button_1", 3, (400, 200), "bui01_sound.png", (200, 200), children=[
-            image("image_1", (100, 100), "bui01_sound_off.png", (80, 80), visible=False),
-            image("image_2", (100, 100), "bui01_sound_on.png", (80, 80)),
+            image("image_1", (100, 165), "bui01_sound_off.png", (50, 50), visible=False),
+            image("image_2", (100, 165), "bui01_sound_on.png", (50, 50)),
         ]),
         button("Button_2", 8, (520, 200), "bui01_resume.png", (200, 200)),
         image("Image_1", (400, 320), "bui01_word_off.png", (160, 40), visible=False),

@@ -131,6 +131,26 @@ TEST_F(PauseLayerTest, SoundFlippedTwiceIsOnAgainWithItsPictures) {
   EXPECT_TRUE(engine::Widget::findByName(dialog(), "image_2")->isVisible());
 }
 
+// The sound button carries its caption across its middle; the pictures of the sound's state
+// once sat on it and hid it.
+TEST_F(PauseLayerTest, SoundPicturesLieOnTheButtonAboveItsCaption) {
+  enterFight();
+  battleScene()->gamePause();
+  const engine::Widget* button = engine::Widget::findByTag(dialog(), PauseLayer::SOUND_TAG);
+  ASSERT_NE(button, nullptr);
+  const engine::Size size = button->getContentSize();
+  for (const char* name : {"image_1", "image_2"}) {
+    const engine::Widget* picture = engine::Widget::findByName(dialog(), name);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->getParent(), button) << name;
+    const engine::Rect box = picture->getBoundingBox();
+    EXPECT_GE(box.getMinX(), 0) << name;
+    EXPECT_LE(box.getMaxX(), size.width) << name;
+    EXPECT_LE(box.getMaxY(), size.height) << name;
+    EXPECT_GE(box.getMinY(), size.height * 2 / 3) << name;
+  }
+}
+
 TEST_F(PauseLayerTest, LeavingFromPauseShowsTheTownAndCreditsNothing) {
   enterFight();
   const WorldMapProgress::StageProgressEntry before = WorldMapProgress::entry(1, 1, 2);
