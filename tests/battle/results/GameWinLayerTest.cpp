@@ -19,6 +19,8 @@
 #include "battle/world/TestScene2.h"
 #include "data/DataBase.h"
 #include "data/Drop.h"
+#include "data/DropBase.h"
+#include "data/DropLoad.h"
 #include "data/Equip.h"
 #include "data/GameData.h"
 #include "data/GoodsType.h"
@@ -453,6 +455,26 @@ TEST_F(GameWinLayerTest, ExactBalanceBuysTheBox) {
   ASSERT_EQ(data->getCurrentDiamond(), 10);
   tapBuyButton(1);
   EXPECT_EQ(data->getCurrentDiamond(), 0);
+}
+
+// Rolling such a table until it yields would never end.
+TEST_F(GameWinLayerTest, ABoxWhoseTableCanNeverYieldGrantsNothingAndTheScreenGoesOn) {
+  chooseStage(1, 1, 1);
+  const int table = Global::getInstance()->currentDungeons->getDropID(0);
+  DropBase* wood = nullptr;
+  for (const auto& record : *DropLoad::getInstance()) {
+    if (record->id == table) wood = record.get();
+  }
+  ASSERT_NE(wood, nullptr);
+  const auto kept = wood->dropArray;
+  for (DropConfig& outcome : wood->dropArray) outcome[2] = 0;
+  GameWinLayer* screen = win(1, 1, 1, 1);
+  const bool reached = screen != nullptr && stepUntilBoxTouch();
+  wood->dropArray = kept;
+  ASSERT_TRUE(reached);
+  // Every grant takes a slot of the strip.
+  EXPECT_EQ(results()->getStripSlots(), 0);
+  EXPECT_TRUE(logs_.contains("can never yield"));
 }
 
 TEST_F(GameWinLayerTest, ReturnButtonWorksOnlyAfterTheAutomaticBoxes) {
