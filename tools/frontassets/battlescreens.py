@@ -94,9 +94,11 @@ REVIVE_TAG = 5
 
 
 def defeat_screen():
+    # The count's digit pops in at the window's centre from twice its 88 x 121 size, so the window
+    # reaches around it and the revive button (with its armature on it) sits below it.
     return root([
-        image("Image_0", (400, 300), "bui02_window.png", (420, 200)),
-        button("Button_0", REVIVE_TAG, (400, 120), "bui02_revive.png", (320, 120)),
+        image("Image_0", (400, 230), "bui02_window.png", (420, 380)),
+        button("Button_0", REVIVE_TAG, (400, 75), "bui02_revive.png", (320, 120)),
     ], touch=True)
 
 

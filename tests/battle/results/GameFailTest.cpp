@@ -16,6 +16,18 @@ namespace {
 
 using battletest::BattleFixture;
 
+engine::Rect screenBox(const engine::Node* node) {
+  const engine::Rect box = node->getBoundingBox();
+  const engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+  const engine::Vec2 high = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
+  return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+bool contains(const engine::Rect& outer, const engine::Rect& inner) {
+  return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+         inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
 class GameFailTest : public BattleFixture {
  protected:
   void SetUp() override {
@@ -45,6 +57,31 @@ TEST_F(GameFailTest, CountsDownFromNineAndReturnsToTheTownAtZero) {
   screen()->setPauseNum(false);
   stepSeconds(8 * GameFail::STEP_SECONDS + 1);
   EXPECT_NE(dynamic_cast<HomeCityScene*>(director().getRunningScene()), nullptr);
+}
+
+// The digit once straddled its window's lower edge and, while it shrank from twice its size,
+// lay over the revive button.
+TEST_F(GameFailTest, TheCountLiesOnItsWindowClearOfTheReviveButtonAtEverySize) {
+  const engine::Node* layout = screen()->getChildByTag(GameFail::LAYOUT_TAG);
+  ASSERT_NE(layout, nullptr);
+  const engine::Node* window = engine::Widget::findByName(const_cast<engine::Node*>(layout), "Image_0");
+  const engine::Node* button = engine::Widget::findByTag(const_cast<engine::Node*>(layout), GameFail::REVIVE_TAG);
+  const engine::Node* armature = screen()->getChildByTag(GameFail::ARMATURE_TAG);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(armature, nullptr);
+  EXPECT_TRUE(contains(screenBox(window), screenBox(button)));
+  // One step: the pop from twice the size, the bounce, and most of the fade.
+  for (int tenth = 0; tenth < 11; ++tenth) {
+    SCOPED_TRACE(::testing::Message() << tenth << " tenths of a second into the step");
+    const engine::Node* digit = screen()->getChildByTag(GameFail::DIGIT_TAG);
+    ASSERT_NE(digit, nullptr);
+    const engine::Rect box = screenBox(digit);
+    EXPECT_TRUE(contains(screenBox(window), box));
+    EXPECT_FALSE(box.intersectsRect(screenBox(button)));
+    EXPECT_FALSE(box.intersectsRect(screenBox(armature)));
+    stepSeconds(0.1);
+  }
 }
 
 TEST_F(GameFailTest, ReviveGivesTheControlledHero500HpAndClosesTheScreen) {
