@@ -51,11 +51,18 @@ std::unique_ptr<Picture> Picture::fromSurface(SurfaceHandle pixels) {
   return std::unique_ptr<Picture>(new Picture(std::move(argb), opaque));
 }
 
+Picture::Picture(SurfaceHandle pixels, bool opaque) : opaque_(opaque) {
+  if (!opaque_) facings_[0].runs = AlphaRuns(*pixels);
+  facings_[0].pixels = std::move(pixels);
+}
+
 SDL_Surface* Picture::pixels(bool mirrorX, bool mirrorY) {
-  if (!mirrorX && !mirrorY) return pixels_.get();
-  SurfaceHandle& copy = mirrored_[mirrorX && mirrorY ? 2 : mirrorX ? 0 : 1];
-  if (!copy) copy = mirror(*pixels_, mirrorX, mirrorY);
-  return copy.get();
+  Facing& wanted = facings_[facing(mirrorX, mirrorY)];
+  if (!wanted.pixels) {
+    wanted.pixels = mirror(*facings_[0].pixels, mirrorX, mirrorY);
+    if (wanted.pixels && !opaque_) wanted.runs = AlphaRuns(*wanted.pixels);
+  }
+  return wanted.pixels.get();
 }
 
 }  // namespace engine

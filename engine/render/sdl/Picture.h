@@ -1,8 +1,9 @@
 #pragma once
 // One picture as the software backend paints it: its pixels (copied onto the frame with SDL's
-// surface blits, the fastest software path) and mirrored copies made the first time a mirrored
-// draw needs them.
+// surface blits, or with BlendBlit's run copies when translucent) and mirrored copies made the
+// first time a mirrored draw needs them.
 
+#include "engine/render/sdl/AlphaRuns.h"
 #include "engine/render/sdl/SdlHandles.h"
 
 namespace engine {
@@ -13,17 +14,24 @@ class Picture {
   // every pixel is opaque. Null when SDL cannot convert them.
   static std::unique_ptr<Picture> fromSurface(SurfaceHandle pixels);
 
-  int width() const { return pixels_->w; }
-  int height() const { return pixels_->h; }
+  int width() const { return facings_[0].pixels->w; }
+  int height() const { return facings_[0].pixels->h; }
   bool opaque() const { return opaque_; }
   // The pixels as they are or mirrored; null only when memory runs out.
   SDL_Surface* pixels(bool mirrorX, bool mirrorY);
+  // Where those pixels show (empty for an opaque picture); valid once pixels() gave them.
+  const AlphaRuns& runs(bool mirrorX, bool mirrorY) const { return facings_[facing(mirrorX, mirrorY)].runs; }
 
  private:
-  Picture(SurfaceHandle pixels, bool opaque) : pixels_(std::move(pixels)), opaque_(opaque) {}
+  struct Facing {
+    SurfaceHandle pixels;
+    AlphaRuns runs;
+  };
 
-  SurfaceHandle pixels_;
-  SurfaceHandle mirrored_[3];  // x, y, both
+  Picture(SurfaceHandle pixels, bool opaque);
+  static int facing(bool mirrorX, bool mirrorY) { return (mirrorX ? 1 : 0) + (mirrorY ? 2 : 0); }
+
+  Facing facings_[4];  // as loaded, mirrored in x, in y, in both
   bool opaque_;
 };
 

@@ -12,12 +12,14 @@
 #include "engine/render/ExactFit.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/sdl/AffineBlit.h"
+#include "engine/render/sdl/BlendBlit.h"
 
 namespace engine {
 
 namespace {
 
 constexpr float NAME_MARGIN = 2;
+constexpr DrawColor OPAQUE_WHITE{255, 255, 255, 255};
 
 SDL_BlendMode sdlBlend(DrawBlend blend) {
   switch (blend) {
@@ -312,6 +314,10 @@ void SoftwareRenderer::blitUpright(const DrawCommand& command, Picture& picture,
   SDL_Rect to{across.destStart, down.destStart, across.destLength, down.destLength};
   flushRenderer();
   const DrawColor color = command.color;
+  if (command.blend == DrawBlend::Alpha && color == OPAQUE_WHITE && !picture.opaque()) {
+    blendBlit(*target_, *pixels, picture.runs(mirrorX, mirrorY), from, to);
+    return;
+  }
   SDL_SetSurfaceColorMod(pixels, color.r, color.g, color.b);
   SDL_SetSurfaceAlphaMod(pixels, color.a);
   SDL_SetSurfaceBlendMode(pixels, pictureBlend(command, picture));

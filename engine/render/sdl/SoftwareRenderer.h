@@ -3,9 +3,10 @@
 // needs neither a display nor a GPU. The desktop window shows that picture stretched; snapshots
 // save it as PNG.
 //
-// Upright pictures (mirrored or not) are copied with SDL's surface blits, clipped to the frame;
-// rotated ones are sampled pixel by pixel (AffineBlit); rotated fills and outlines go through
-// SDL's software renderer on the same picture.
+// Upright pictures (mirrored or not) are copied clipped to the frame: translucent ones drawn
+// without tint by run copies (BlendBlit), the others with SDL's surface blits; rotated ones are
+// sampled pixel by pixel (AffineBlit); rotated fills and outlines go through SDL's software
+// renderer on the same picture.
 
 #include <memory>
 #include <string>

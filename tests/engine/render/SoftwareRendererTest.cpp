@@ -122,6 +122,36 @@ TEST_F(SoftwareRendererTest, NegativeScaleMirrorsTheImage) {
   EXPECT_EQ(at(95, 105), BLUE);
 }
 
+// Translucent pictures: clear parts leave what is beneath, solid parts replace it, partly
+// transparent parts mix; mirrored and scaled draws keep each part where it belongs, and a tint
+// still applies.
+TEST_F(SoftwareRendererTest, TranslucentPicturesShowWhatIsBeneathTheirClearParts) {
+  constexpr DrawColor GREY{100, 100, 100, 255};
+  constexpr DrawColor CLEAR{0, 0, 0, 0};
+  constexpr DrawColor HALF_GREEN{0, 255, 0, 128};
+  constexpr DrawColor GREEN_OVER_GREY{50, 178, 50, 255};
+  writeQuadrants("glass.png", CLEAR, RED, HALF_GREEN, BLUE);
+  DrawCommand plain = image("glass.png", 100, 100, 16, 16);
+  DrawCommand mirrored = image("glass.png", 0, 0, 40, 40);
+  mirrored.transform = DrawTransform::scaling(-1, 1).then(DrawTransform::translation(240, 100));
+  DrawCommand tinted = image("glass.png", 300, 100, 16, 16);
+  tinted.color = DrawColor{255, 255, 255, 128};
+  render({command(DrawCommand::Kind::Fill, 0, 0, 800, 480, GREY), plain, mirrored, tinted});
+  struct Probe {
+    int x, y;
+    DrawColor color;
+    const char* what;
+  };
+  const Probe probes[] = {
+      {104, 112, GREY, "clear top-left"},          {112, 112, RED, "solid top-right"},
+      {104, 104, GREEN_OVER_GREY, "half green"},   {112, 104, BLUE, "solid bottom-right"},
+      {210, 130, RED, "mirrored: red on the left"}, {230, 130, GREY, "mirrored: clear on the right"},
+      {210, 110, BLUE, "mirrored: blue below red"}, {230, 110, GREEN_OVER_GREY, "mirrored: half green"},
+      {304, 112, GREY, "tinted: clear"},           {312, 112, DrawColor{177, 50, 50, 255}, "tinted: half red"},
+  };
+  for (const Probe& probe : probes) expectNear(at(probe.x, probe.y), probe.color, 2, probe.what);
+}
+
 TEST_F(SoftwareRendererTest, PicturesCutByTheFrameEdgeKeepTheirScale) {
   writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE, 10);
   // 200 x 200 (blocks of 100) hanging off the bottom-left corner by 50 each way.

@@ -1,0 +1,115 @@
+#include "engine/render/sdl/BlendBlit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+const Uint32* row(const SDL_Surface& surface, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+}
+
+Uint32* row(SDL_Surface& surface, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+}
+
+// The unscaled blend: each product shifted down on its own, then summed. Red and blue are worked
+// side by side; no channel can carry into the next, as each sum stays below 255.
+Uint32 blendUnscaled(Uint32 source, Uint32 under) {
+  const Uint32 alpha = source >> 24;
+  const Uint32 keep = 255 - alpha;
+  const Uint32 rb = ((((source & 0xFF00FF) * alpha) >> 8) & 0xFF00FF) + ((((under & 0xFF00FF) * keep) >> 8) & 0xFF00FF);
+  const Uint32 g = ((((source >> 8) & 0xFF) * alpha) & 0xFF00) + ((((under >> 8) & 0xFF) * keep) & 0xFF00);
+  return 0xFF000000u | rb | g;
+}
+
+// The scaled blend: the source premultiplied by its alpha plus what its alpha leaves of the frame,
+// each rounded down on its own.
+Uint32 blendScaled(Uint32 source, Uint32 under) {
+  const Uint32 alpha = source >> 24;
+  const Uint32 keep = 255 - alpha;
+  Uint32 out = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const Uint32 channel = ((source >> shift) & 0xFF) * alpha / 255 + keep * ((under >> shift) & 0xFF) / 255;
+    out |= channel << shift;
+  }
+  return out;
+}
+
+void blitUnscaled(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns& runs, const SDL_Rect& from,
+                  const SDL_Rect& to) {
+  const int fromEnd = from.x + from.w;
+  const int shift = to.x - from.x;  // frame column minus source column
+  for (int y = 0; y < from.h; ++y) {
+    const Uint32* pixels = row(source, from.y + y);
+    Uint32* under = row(frame, to.y + y);
+    for (const AlphaRuns::Run& run : runs.row(from.y + y)) {
+      if (run.begin >= fromEnd) break;
+      const int begin = std::max(run.begin, from.x);
+      const int end = std::min(run.end, fromEnd);
+      if (begin >= end) continue;
+      if (run.solid) {
+        std::memcpy(under + begin + shift, pixels + begin, static_cast<size_t>(end - begin) * sizeof(Uint32));
+        continue;
+      }
+      for (int x = begin; x < end; ++x) under[x + shift] = blendUnscaled(pixels[x], under[x + shift]);
+    }
+  }
+}
+
+void blitScaled(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns& runs, const SDL_Rect& from,
+                const SDL_Rect& to) {
+  // 16.16 steps through the source, starting half a step in.
+  const uint64_t stepX = (static_cast<uint64_t>(from.w) << 16) / static_cast<uint64_t>(to.w);
+  const uint64_t stepY = (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(to.h);
+  std::vector<int> columns(static_cast<size_t>(to.w));
+  uint64_t position = stepX / 2;
+  for (int& column : columns) {
+    column = from.x + static_cast<int>(position >> 16);
+    position += stepX;
+  }
+  const int fromEnd = from.x + from.w;
+  position = stepY / 2;
+  for (int y = 0; y < to.h; ++y, position += stepY) {
+    const int sourceY = from.y + static_cast<int>(position >> 16);
+    const Uint32* pixels = row(source, sourceY);
+    Uint32* under = row(frame, to.y + y) + to.x;
+    auto first = columns.begin();
+    for (const AlphaRuns::Run& run : runs.row(sourceY)) {
+      if (run.begin >= fromEnd) break;
+      // The frame columns that sample this run.
+      first = std::lower_bound(first, columns.end(), run.begin);
+      const auto last = std::lower_bound(first, columns.end(), run.end);
+      const size_t begin = static_cast<size_t>(first - columns.begin());
+      const size_t end = static_cast<size_t>(last - columns.begin());
+      if (run.solid) {
+        for (size_t i = begin; i < end; ++i) under[i] = pixels[columns[i]];
+      } else {
+        for (size_t i = begin; i < end; ++i) under[i] = blendScaled(pixels[columns[i]], under[i]);
+      }
+      first = last;
+    }
+  }
+}
+
+bool inside(const SDL_Rect& rect, const SDL_Surface& surface) {
+  return rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.x + rect.w <= surface.w &&
+         rect.y + rect.h <= surface.h;
+}
+
+}  // namespace
+
+void blendBlit(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns& runs, const SDL_Rect& from,
+               const SDL_Rect& to) {
+  if (!inside(from, source) || !inside(to, frame)) return;
+  if (from.w == to.w && from.h == to.h) {
+    blitUnscaled(frame, source, runs, from, to);
+  } else {
+    blitScaled(frame, source, runs, from, to);
+  }
+}
+
+}  // namespace engine
