@@ -39,14 +39,20 @@ Uint32 blendScaled(Uint32 source, Uint32 under) {
   return out;
 }
 
+// 16.16 steps through the source, starting half a step in.
+uint64_t step(int sourceLength, int frameLength) {
+  return (static_cast<uint64_t>(sourceLength) << 16) / static_cast<uint64_t>(frameLength);
+}
+
 void blitUnscaled(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns& runs, const SDL_Rect& from,
-                  const SDL_Rect& to) {
+                  const SDL_Rect& to, int firstRow, int endRow) {
   const int fromEnd = from.x + from.w;
   const int shift = to.x - from.x;  // frame column minus source column
-  for (int y = 0; y < from.h; ++y) {
-    const Uint32* pixels = row(source, from.y + y);
-    Uint32* under = row(frame, to.y + y);
-    for (const AlphaRuns::Run& run : runs.row(from.y + y)) {
+  for (int y = firstRow; y < endRow; ++y) {
+    const int sourceY = from.y + y - to.y;
+    const Uint32* pixels = row(source, sourceY);
+    Uint32* under = row(frame, y);
+    for (const AlphaRuns::Run& run : runs.row(sourceY)) {
       if (run.begin >= fromEnd) break;
       const int begin = std::max(run.begin, from.x);
       const int end = std::min(run.end, fromEnd);
@@ -61,22 +67,14 @@ void blitUnscaled(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns
 }
 
 void blitScaled(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns& runs, const SDL_Rect& from,
-                const SDL_Rect& to) {
-  // 16.16 steps through the source, starting half a step in.
-  const uint64_t stepX = (static_cast<uint64_t>(from.w) << 16) / static_cast<uint64_t>(to.w);
-  const uint64_t stepY = (static_cast<uint64_t>(from.h) << 16) / static_cast<uint64_t>(to.h);
-  std::vector<int> columns(static_cast<size_t>(to.w));
-  uint64_t position = stepX / 2;
-  for (int& column : columns) {
-    column = from.x + static_cast<int>(position >> 16);
-    position += stepX;
-  }
+                const SDL_Rect& to, int firstRow, int endRow) {
+  std::vector<int> columns;
+  sampleColumns(from, to, columns);
   const int fromEnd = from.x + from.w;
-  position = stepY / 2;
-  for (int y = 0; y < to.h; ++y, position += stepY) {
-    const int sourceY = from.y + static_cast<int>(position >> 16);
+  for (int y = firstRow; y < endRow; ++y) {
+    const int sourceY = sampleRow(from, to, y - to.y);
     const Uint32* pixels = row(source, sourceY);
-    Uint32* under = row(frame, to.y + y) + to.x;
+    Uint32* under = row(frame, y) + to.x;
     auto first = columns.begin();
     for (const AlphaRuns::Run& run : runs.row(sourceY)) {
       if (run.begin >= fromEnd) break;
@@ -102,13 +100,33 @@ bool inside(const SDL_Rect& rect, const SDL_Surface& surface) {
 
 }  // namespace
 
+void sampleColumns(const SDL_Rect& from, const SDL_Rect& to, std::vector<int>& columns) {
+  columns.resize(static_cast<size_t>(std::max(to.w, 0)));
+  if (to.w <= 0) return;
+  const uint64_t stepX = step(from.w, to.w);
+  uint64_t position = stepX / 2;
+  for (int& column : columns) {
+    column = from.x + static_cast<int>(position >> 16);
+    position += stepX;
+  }
+}
+
+int sampleRow(const SDL_Rect& from, const SDL_Rect& to, int y) {
+  if (to.h <= 0) return from.y;
+  const uint64_t stepY = step(from.h, to.h);
+  return from.y + static_cast<int>((stepY / 2 + static_cast<uint64_t>(y) * stepY) >> 16);
+}
+
 void blendBlit(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns& runs, const SDL_Rect& from,
-               const SDL_Rect& to) {
+               const SDL_Rect& to, int firstRow, int endRow) {
   if (!inside(from, source) || !inside(to, frame)) return;
+  firstRow = std::max(firstRow, to.y);
+  endRow = std::min(endRow, to.y + to.h);
+  if (firstRow >= endRow) return;
   if (from.w == to.w && from.h == to.h) {
-    blitUnscaled(frame, source, runs, from, to);
+    blitUnscaled(frame, source, runs, from, to, firstRow, endRow);
   } else {
-    blitScaled(frame, source, runs, from, to);
+    blitScaled(frame, source, runs, from, to, firstRow, endRow);
   }
 }
 

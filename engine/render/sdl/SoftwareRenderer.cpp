@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/platform/Log.h"
 #include "engine/render/ExactFit.h"
@@ -121,15 +122,79 @@ void SoftwareRenderer::flushRenderer() {
 }
 
 void SoftwareRenderer::render(const DrawList& list) {
+  const std::vector<DrawCommand>& commands = list.commands();
+  planFrame(commands);
   const DrawColor background = list.background;
-  SDL_FillRect(target_.get(), nullptr, SDL_MapRGB(target_->format, background.r, background.g, background.b));
-  for (const DrawCommand& command : list.commands()) paint(command);
+  const Uint32 clear = SDL_MapRGB(target_->format, background.r, background.g, background.b);
+  for (const RowBand& band : bandsOf(backgroundPlan_)) {
+    const SDL_Rect rows{0, band.begin, target_->w, band.end - band.begin};
+    SDL_FillRect(target_.get(), &rows, clear);
+  }
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const Plan& plan = plans_[i];
+    switch (plan.kind) {
+      case Plan::Kind::Paint: paint(commands[i]); break;
+      case Plan::Kind::Copy: drawCopy(commands[i], plan.copy, bandsOf(plan)); break;
+      case Plan::Kind::Fill:
+        flushRenderer();
+        for (const RowBand& band : bandsOf(plan)) {
+          blendFill(*target_, SDL_Rect{plan.area.x, band.begin, plan.area.w, band.end - band.begin}, commands[i].color);
+        }
+        break;
+    }
+  }
   applyClip(DrawClip{});
   flushRenderer();
   texts_->endFrame();
 }
 
-bool SoftwareRenderer::applyClip(const DrawClip& clip) {
+void SoftwareRenderer::planFrame(const std::vector<DrawCommand>& commands) {
+  plans_.assign(commands.size(), Plan{});
+  bands_.clear();
+  cover_.reset(target_->h);
+  // From the last command back: each keeps the rows that later ones leave showing, then covers
+  // what it replaces for the ones before it.
+  for (size_t i = commands.size(); i-- > 0;) {
+    const DrawCommand& command = commands[i];
+    Plan& plan = plans_[i];
+    const std::optional<SDL_Rect> clip = clipRect(command.clip);
+    if (command.color.a == 0 || !clip) continue;
+    const bool replaces = command.blend == DrawBlend::Alpha && command.color.a == 255;
+    if (command.kind == DrawCommand::Kind::Image) {
+      switch (placeImage(command, *clip, plan.copy)) {
+        case Placement::Elsewhere: continue;
+        case Placement::Nowhere: plan.kind = Plan::Kind::Copy; continue;
+        case Placement::Placed: break;
+      }
+      plan.kind = Plan::Kind::Copy;
+      keepVisibleRows(plan, plan.copy.to);
+      if (!replaces) continue;
+      if (plan.copy.picture->opaque()) {
+        cover_.addRect(plan.copy.to);
+      } else {
+        cover_.addCopy(plan.copy.picture->runs(plan.copy.mirrorX, plan.copy.mirrorY), plan.copy.from, plan.copy.to);
+      }
+    } else if (command.kind == DrawCommand::Kind::Fill) {
+      if (!fillArea(command, *clip, plan.area)) continue;
+      plan.kind = Plan::Kind::Fill;
+      keepVisibleRows(plan, plan.area);
+      if (replaces) cover_.addRect(plan.area);
+    }
+  }
+  keepVisibleRows(backgroundPlan_, SDL_Rect{0, 0, target_->w, target_->h});
+}
+
+void SoftwareRenderer::keepVisibleRows(Plan& plan, const SDL_Rect& area) {
+  plan.firstBand = bands_.size();
+  cover_.visibleBands(area, bands_);
+  plan.bandCount = bands_.size() - plan.firstBand;
+}
+
+std::span<const RowBand> SoftwareRenderer::bandsOf(const Plan& plan) const {
+  return {bands_.data() + plan.firstBand, plan.bandCount};
+}
+
+std::optional<SDL_Rect> SoftwareRenderer::clipRect(const DrawClip& clip) const {
   SDL_Rect wanted{0, 0, target_->w, target_->h};
   if (clip.active) {
     const int left = static_cast<int>(std::lround(clip.x));
@@ -137,10 +202,16 @@ bool SoftwareRenderer::applyClip(const DrawClip& clip) {
     const int top = ExactFit::DESIGN_HEIGHT - static_cast<int>(std::lround(clip.y + clip.h));
     const int bottom = ExactFit::DESIGN_HEIGHT - static_cast<int>(std::lround(clip.y));
     const SDL_Rect inside{left, top, right - left, bottom - top};
-    if (!SDL_IntersectRect(&inside, &wanted, &wanted)) return false;
+    if (!SDL_IntersectRect(&inside, &wanted, &wanted)) return std::nullopt;
   }
-  if (!SDL_RectEquals(&wanted, &clip_)) {
-    clip_ = wanted;
+  return wanted;
+}
+
+bool SoftwareRenderer::applyClip(const DrawClip& clip) {
+  const std::optional<SDL_Rect> wanted = clipRect(clip);
+  if (!wanted) return false;
+  if (!SDL_RectEquals(&*wanted, &clip_)) {
+    clip_ = *wanted;
     SDL_RenderSetClipRect(renderer_.get(), &clip_);
   }
   return true;
@@ -162,12 +233,27 @@ void SoftwareRenderer::paintImage(const DrawCommand& command) {
     for (const DrawCommand& stand : PlaceholderArt::replace(command)) paint(stand);
     return;
   }
-  SDL_Rect source{0, 0, picture->width(), picture->height()};
-  if (!command.source.empty()) {
-    SDL_Rect wanted{command.source.x, command.source.y, command.source.w, command.source.h};
-    if (!SDL_IntersectRect(&wanted, &source, &source)) return;
-  }
+  SDL_Rect source{};
+  if (!sourceOf(command, *picture, source)) return;
   paintPicture(command, *picture, source, 0, 0, command.width, command.height);
+}
+
+bool SoftwareRenderer::sourceOf(const DrawCommand& command, const Picture& picture, SDL_Rect& source) {
+  source = SDL_Rect{0, 0, picture.width(), picture.height()};
+  if (command.source.empty()) return true;
+  const SDL_Rect wanted{command.source.x, command.source.y, command.source.w, command.source.h};
+  return SDL_IntersectRect(&wanted, &source, &source);
+}
+
+SoftwareRenderer::Placement SoftwareRenderer::placeImage(const DrawCommand& command, const SDL_Rect& clip,
+                                                          UprightCopy& copy) {
+  if (!command.transform.isAxisAligned()) return Placement::Elsewhere;
+  Picture* picture = pictures_->get(command.text);
+  if (!picture) return Placement::Elsewhere;  // its placeholder art is painted instead
+  SDL_Rect source{};
+  if (!sourceOf(command, *picture, source) || command.width == 0 || command.height == 0) return Placement::Nowhere;
+  return placeUpright(command, *picture, source, 0, 0, command.width, command.height, clip, copy) ? Placement::Placed
+                                                                                                   : Placement::Nowhere;
 }
 
 void SoftwareRenderer::paintText(const DrawCommand& command) {
@@ -203,16 +289,13 @@ void SoftwareRenderer::paintFill(const DrawCommand& command) {
   const SDL_FPoint topRight = toPicture(command.transform, w, h);
   const SDL_FPoint bottomRight = toPicture(command.transform, w, 0);
   const SDL_FPoint bottomLeft = toPicture(command.transform, 0, 0);
-  if (command.transform.isAxisAligned() && command.blend == DrawBlend::Alpha) {
-    const int left = std::max(static_cast<int>(std::lround(std::min(topLeft.x, bottomRight.x))), clip_.x);
-    const int right = std::min(static_cast<int>(std::lround(std::max(topLeft.x, bottomRight.x))), clip_.x + clip_.w);
-    const int top = std::max(static_cast<int>(std::lround(std::min(topLeft.y, bottomRight.y))), clip_.y);
-    const int bottom = std::min(static_cast<int>(std::lround(std::max(topLeft.y, bottomRight.y))), clip_.y + clip_.h);
-    if (left >= right || top >= bottom) return;
+  SDL_Rect area{};
+  if (fillArea(command, clip_, area)) {
     flushRenderer();
-    blendFill(*target_, SDL_Rect{left, top, right - left, bottom - top}, color);
+    blendFill(*target_, area, color);
     return;
   }
+  if (command.transform.isAxisAligned() && command.blend == DrawBlend::Alpha) return;  // nothing of it shows
   rendererPending_ = true;
   SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(command.blend));
   SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
@@ -228,6 +311,19 @@ void SoftwareRenderer::paintFill(const DrawCommand& command) {
                                               SDL_Vertex{bottomLeft, vertexColor, {}}};
   static constexpr std::array<int, 6> INDICES = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_.get(), nullptr, vertices.data(), 4, INDICES.data(), 6);
+}
+
+bool SoftwareRenderer::fillArea(const DrawCommand& command, const SDL_Rect& clip, SDL_Rect& area) {
+  if (!command.transform.isAxisAligned() || command.blend != DrawBlend::Alpha) return false;
+  const SDL_FPoint topLeft = toPicture(command.transform, 0, command.height);
+  const SDL_FPoint bottomRight = toPicture(command.transform, command.width, 0);
+  const int left = std::max(static_cast<int>(std::lround(std::min(topLeft.x, bottomRight.x))), clip.x);
+  const int right = std::min(static_cast<int>(std::lround(std::max(topLeft.x, bottomRight.x))), clip.x + clip.w);
+  const int top = std::max(static_cast<int>(std::lround(std::min(topLeft.y, bottomRight.y))), clip.y);
+  const int bottom = std::min(static_cast<int>(std::lround(std::max(topLeft.y, bottomRight.y))), clip.y + clip.h);
+  if (left >= right || top >= bottom) return false;
+  area = SDL_Rect{left, top, right - left, bottom - top};
+  return true;
 }
 
 void SoftwareRenderer::paintOutline(const DrawCommand& command) {
@@ -291,40 +387,69 @@ void SoftwareRenderer::paintPicture(const DrawCommand& command, Picture& picture
   affineBlit(*target_, args);
 }
 
-void SoftwareRenderer::blitUpright(const DrawCommand& command, Picture& picture, SDL_Rect source, float x0, float y0,
-                                   float w, float h) {
+void SoftwareRenderer::blitUpright(const DrawCommand& command, Picture& picture, const SDL_Rect& source, float x0,
+                                   float y0, float w, float h) {
+  UprightCopy copy;
+  if (!placeUpright(command, picture, source, x0, y0, w, h, clip_, copy)) return;
+  const RowBand all{copy.to.y, copy.to.y + copy.to.h};
+  drawCopy(command, copy, std::span<const RowBand>(&all, 1));
+}
+
+bool SoftwareRenderer::placeUpright(const DrawCommand& command, Picture& picture, SDL_Rect source, float x0, float y0,
+                                    float w, float h, const SDL_Rect& clip, UprightCopy& copy) {
   const SDL_FPoint topLeft = toPicture(command.transform, x0, y0 + h);
   const SDL_FPoint bottomRight = toPicture(command.transform, x0 + w, y0);
   const bool mirrorX = topLeft.x > bottomRight.x;
   const bool mirrorY = topLeft.y > bottomRight.y;
   SDL_Surface* pixels = picture.pixels(mirrorX, mirrorY);
-  if (!pixels) return;
+  if (!pixels) return false;
   // A mirrored copy holds the source rectangle mirrored too.
   if (mirrorX) source.x = picture.width() - source.x - source.w;
   if (mirrorY) source.y = picture.height() - source.y - source.h;
   Span across{};
   Span down{};
-  if (!clipSpan(std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x), source.x, source.w, clip_.x,
-                clip_.x + clip_.w, across) ||
-      !clipSpan(std::min(topLeft.y, bottomRight.y), std::max(topLeft.y, bottomRight.y), source.y, source.h, clip_.y,
-                clip_.y + clip_.h, down)) {
-    return;
+  if (!clipSpan(std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x), source.x, source.w, clip.x,
+                clip.x + clip.w, across) ||
+      !clipSpan(std::min(topLeft.y, bottomRight.y), std::max(topLeft.y, bottomRight.y), source.y, source.h, clip.y,
+                clip.y + clip.h, down)) {
+    return false;
   }
-  SDL_Rect from{across.sourceStart, down.sourceStart, across.sourceLength, down.sourceLength};
-  SDL_Rect to{across.destStart, down.destStart, across.destLength, down.destLength};
+  copy.picture = &picture;
+  copy.pixels = pixels;
+  copy.mirrorX = mirrorX;
+  copy.mirrorY = mirrorY;
+  copy.from = SDL_Rect{across.sourceStart, down.sourceStart, across.sourceLength, down.sourceLength};
+  copy.to = SDL_Rect{across.destStart, down.destStart, across.destLength, down.destLength};
+  return true;
+}
+
+void SoftwareRenderer::drawCopy(const DrawCommand& command, const UprightCopy& copy, std::span<const RowBand> rows) {
+  if (!copy.picture || rows.empty()) return;
   flushRenderer();
+  Picture& picture = *copy.picture;
+  SDL_Surface* pixels = copy.pixels;
   const DrawColor color = command.color;
   if (command.blend == DrawBlend::Alpha && color == OPAQUE_WHITE && !picture.opaque()) {
-    blendBlit(*target_, *pixels, picture.runs(mirrorX, mirrorY), from, to);
+    for (const RowBand& band : rows) {
+      blendBlit(*target_, *pixels, picture.runs(copy.mirrorX, copy.mirrorY), copy.from, copy.to, band.begin, band.end);
+    }
     return;
   }
   SDL_SetSurfaceColorMod(pixels, color.r, color.g, color.b);
   SDL_SetSurfaceAlphaMod(pixels, color.a);
   SDL_SetSurfaceBlendMode(pixels, pictureBlend(command, picture));
-  if (from.w == to.w && from.h == to.h) {
-    SDL_BlitSurface(pixels, &from, target_.get(), &to);
-  } else {
+  if (copy.from.w != copy.to.w || copy.from.h != copy.to.h) {
+    // Scaled by SDL, whose sampling depends on the whole rectangle: drawn whole.
+    SDL_Rect from = copy.from;
+    SDL_Rect to = copy.to;
     SDL_BlitScaled(pixels, &from, target_.get(), &to);
+    return;
+  }
+  for (const RowBand& band : rows) {
+    // Unscaled, each row is drawn alike whichever rows are drawn with it.
+    SDL_Rect from{copy.from.x, copy.from.y + band.begin - copy.to.y, copy.from.w, band.end - band.begin};
+    SDL_Rect to{copy.to.x, band.begin, copy.to.w, band.end - band.begin};
+    SDL_BlitSurface(pixels, &from, target_.get(), &to);
   }
 }
 

@@ -3,6 +3,7 @@
 #if KIVOTRA_HAS_DRAWING
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/render/sdl/AlphaRuns.h"
@@ -72,7 +73,8 @@ TEST(AlphaRuns, RowsKeepSolidAndPartlyTransparentStretchesAndLeaveOutClearOnes) 
 }
 
 // The run copies must give the frame SDL's own alpha blit would: unscaled, and scaled up, down
-// and unevenly, from sub-rectangles anywhere in the picture to anywhere in the frame.
+// and unevenly, from sub-rectangles anywhere in the picture to anywhere in the frame, also when
+// drawn a band of rows at a time.
 TEST(BlendBlit, GivesTheColoursOfSdlsAlphaBlitUnscaledAndScaled) {
   std::mt19937 random(35);
   SurfaceHandle picture = scenery(96, 64, random);
@@ -110,10 +112,18 @@ TEST(BlendBlit, GivesTheColoursOfSdlsAlphaBlitUnscaledAndScaled) {
     SDL_Rect from = drawn.from;
     SDL_Rect to = drawn.to;
     ASSERT_EQ(SDL_BlitScaled(picture.get(), &from, want.get(), &to), 0);
-    engine::blendBlit(*frame, *picture, runs, drawn.from, drawn.to);
-    EXPECT_EQ(differences(*frame, *want), 0) << "from " << drawn.from.x << "," << drawn.from.y << " " << drawn.from.w
-                                             << "x" << drawn.from.h << " to " << drawn.to.x << "," << drawn.to.y << " "
-                                             << drawn.to.w << "x" << drawn.to.h;
+    // Drawn whole, and in two bands of rows split somewhere inside.
+    SurfaceHandle inBands = copyOf(*frame);
+    engine::blendBlit(*frame, *picture, runs, drawn.from, drawn.to, 0, frame->h);
+    const int split = drawn.to.y + drawn.to.h / 2;
+    engine::blendBlit(*inBands, *picture, runs, drawn.from, drawn.to, split, frame->h);
+    engine::blendBlit(*inBands, *picture, runs, drawn.from, drawn.to, 0, split);
+    const std::string what = "from " + std::to_string(drawn.from.x) + "," + std::to_string(drawn.from.y) + " " +
+                             std::to_string(drawn.from.w) + "x" + std::to_string(drawn.from.h) + " to " +
+                             std::to_string(drawn.to.x) + "," + std::to_string(drawn.to.y) + " " +
+                             std::to_string(drawn.to.w) + "x" + std::to_string(drawn.to.h);
+    EXPECT_EQ(differences(*frame, *want), 0) << what;
+    EXPECT_EQ(differences(*inBands, *want), 0) << what << " in bands";
   }
 }
 
@@ -124,10 +134,11 @@ TEST(BlendBlit, RectanglesOutsideThePictureOrTheFrameDrawNothing) {
   SurfaceHandle frame = noisyFrame(32, 32, random);
   SurfaceHandle before = copyOf(*frame);
   const SDL_Rect inPicture{0, 0, 16, 16};
-  engine::blendBlit(*frame, *picture, runs, SDL_Rect{8, 8, 16, 16}, SDL_Rect{0, 0, 16, 16});
-  engine::blendBlit(*frame, *picture, runs, inPicture, SDL_Rect{20, 20, 16, 16});
-  engine::blendBlit(*frame, *picture, runs, inPicture, SDL_Rect{-1, 0, 16, 16});
-  engine::blendBlit(*frame, *picture, runs, inPicture, SDL_Rect{0, 0, 0, 16});
+  engine::blendBlit(*frame, *picture, runs, SDL_Rect{8, 8, 16, 16}, SDL_Rect{0, 0, 16, 16}, 0, 32);
+  engine::blendBlit(*frame, *picture, runs, inPicture, SDL_Rect{20, 20, 16, 16}, 0, 32);
+  engine::blendBlit(*frame, *picture, runs, inPicture, SDL_Rect{-1, 0, 16, 16}, 0, 32);
+  engine::blendBlit(*frame, *picture, runs, inPicture, SDL_Rect{0, 0, 0, 16}, 0, 32);
+  engine::blendBlit(*frame, *picture, runs, inPicture, SDL_Rect{0, 0, 16, 16}, 16, 32);
   EXPECT_EQ(differences(*frame, *before), 0);
 }
 

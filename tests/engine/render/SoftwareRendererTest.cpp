@@ -152,6 +152,93 @@ TEST_F(SoftwareRendererTest, TranslucentPicturesShowWhatIsBeneathTheirClearParts
   for (const Probe& probe : probes) expectNear(at(probe.x, probe.y), probe.color, 2, probe.what);
 }
 
+// Layered drawing leaves out what later solid pixels paint over; the picture must be the one
+// that drawing every command in full gives. That one is built a command at a time: each step
+// draws the previous step's frame as a picture, then the next command over it.
+TEST_F(SoftwareRendererTest, DrawingHiddenByLaterPicturesIsLeftOutWithoutChangingThePicture) {
+  constexpr DrawColor CLEAR{0, 0, 0, 0};
+  constexpr DrawColor HALF{255, 255, 0, 128};
+  constexpr DrawColor FAINT{0, 255, 255, 20};
+  writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE);
+  // Solid rows, rows with a clear hole, partly transparent rows and a clear row.
+  ASSERT_TRUE(rendertest::writeBlocksPng(assets_.file("images/glass.png"), {{RED, GREEN, BLUE, WHITE},
+                                                                           {GREEN, GREEN, CLEAR, RED},
+                                                                           {HALF, FAINT, HALF, HALF},
+                                                                           {CLEAR, CLEAR, CLEAR, CLEAR},
+                                                                           {BLUE, BLUE, BLUE, BLUE}},
+                                         8));
+  const auto at = [](DrawCommand drawn, float x, float y, float w, float h) {
+    drawn.transform = DrawTransform::translation(x, y);
+    drawn.width = w;
+    drawn.height = h;
+    return drawn;
+  };
+  const DrawCommand quad = image("quad.png", 0, 0, 16, 16);
+  const DrawCommand glass = image("glass.png", 0, 0, 32, 40);
+  std::vector<DrawCommand> commands;
+  // Small drawings of every kind on a grid, beneath wide layers of every kind.
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const float x = 20.0f + static_cast<float>(column) * 100;
+      const float y = 10.0f + static_cast<float>(row) * 75;
+      switch ((row + column) % 5) {
+        case 0: commands.push_back(at(quad, x, y, 40, 40)); break;
+        case 1: commands.push_back(at(glass, x, y, 32, 40)); break;
+        case 2: commands.push_back(command(DrawCommand::Kind::Fill, x, y, 50, 30, DrawColor{0, 0, 90, 100})); break;
+        case 3: {
+          DrawCommand turned = at(quad, 0, 0, 40, 40);
+          turned.transform = DrawTransform::rotationClockwise(30).then(DrawTransform::translation(x, y));
+          commands.push_back(turned);
+          break;
+        }
+        default: {
+          DrawCommand mirrored = at(glass, 0, 0, 48, 61);
+          mirrored.transform = DrawTransform::scaling(-1, 1).then(DrawTransform::translation(x + 48, y));
+          commands.push_back(mirrored);
+        }
+      }
+    }
+  }
+  commands.push_back(at(glass, 0, 0, 800, 100));  // scaled, with a clear hole
+  DrawCommand added = at(glass, 0, 80, 800, 100);
+  added.blend = DrawBlend::Additive;
+  commands.push_back(added);
+  DrawCommand seeThrough = at(quad, 0, 150, 800, 60);
+  seeThrough.color.a = 128;
+  commands.push_back(seeThrough);
+  DrawCommand tinted = at(glass, 0, 200, 800, 100);
+  tinted.color = DrawColor{255, 128, 255, 255};
+  commands.push_back(tinted);
+  DrawCommand clipped = at(glass, 0, 250, 800, 200);
+  clipped.clip = engine::DrawClip{true, 0, 260, 800, 50};
+  commands.push_back(clipped);
+  DrawCommand mirrored = at(glass, 0, 0, 800, 100);
+  mirrored.transform = DrawTransform::scaling(-1, 1).then(DrawTransform::translation(800, 40));
+  commands.push_back(mirrored);
+  commands.push_back(at(quad, 150, 440, 500, 30));  // opaque
+  commands.push_back(command(DrawCommand::Kind::Fill, 0, 300, 800, 10, GREEN));
+  commands.push_back(command(DrawCommand::Kind::Fill, 0, 0, 800, 480, FAINT));
+  commands.push_back(at(glass, 0, 0, 800, 480));  // the whole frame, scaled unevenly
+
+  DrawList all;
+  for (const DrawCommand& drawn : commands) all.add(drawn);
+  renderer_->render(all);
+
+  std::unique_ptr<SoftwareRenderer> stepper = SoftwareRenderer::create();
+  ASSERT_TRUE(stepper);
+  for (size_t step = 0; step < commands.size(); ++step) {
+    DrawList one;
+    if (step > 0) one.add(image("step" + std::to_string(step - 1) + ".png", 0, 0, 800, 480));
+    one.add(commands[step]);
+    stepper->render(one);
+    ASSERT_TRUE(stepper->saveSnapshot(assets_.file("images/step" + std::to_string(step) + ".png")));
+  }
+  int differing = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) differing += renderer_->pixelAt(x, y) == stepper->pixelAt(x, y) ? 0 : 1;
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(SoftwareRendererTest, PicturesCutByTheFrameEdgeKeepTheirScale) {
   writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE, 10);
   // 200 x 200 (blocks of 100) hanging off the bottom-left corner by 50 each way.
