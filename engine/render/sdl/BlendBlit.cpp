@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -39,6 +43,34 @@ Uint32 blendScaled(Uint32 source, Uint32 under) {
   return out;
 }
 
+// A row of partly transparent pixels, blended as blendUnscaled does, four pixels at a time where
+// the processor can: their channels side by side in 16-bit lanes, each times its pixel's alpha.
+void blendRow(const Uint32* source, Uint32* under, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const auto mix = [&](__m128i pixels, __m128i beneath, __m128i alphas) {
+    const __m128i shown = _mm_srli_epi16(_mm_mullo_epi16(pixels, alphas), 8);
+    const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(beneath, _mm_sub_epi16(full, alphas)), 8);
+    return _mm_add_epi16(shown, kept);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i beneath = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
+    __m128i alpha = _mm_srli_epi32(pixels, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));  // each pixel's alpha in both its halves
+    const __m128i low = mix(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(beneath, zero),
+                            _mm_unpacklo_epi32(alpha, alpha));
+    const __m128i high = mix(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(beneath, zero),
+                             _mm_unpackhi_epi32(alpha, alpha));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(under + i), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+#endif
+  for (; i < count; ++i) under[i] = blendUnscaled(source[i], under[i]);
+}
+
 // 16.16 steps through the source, starting half a step in.
 uint64_t step(int sourceLength, int frameLength) {
   return (static_cast<uint64_t>(sourceLength) << 16) / static_cast<uint64_t>(frameLength);
@@ -61,7 +93,7 @@ void blitUnscaled(SDL_Surface& frame, const SDL_Surface& source, const AlphaRuns
         std::memcpy(under + begin + shift, pixels + begin, static_cast<size_t>(end - begin) * sizeof(Uint32));
         continue;
       }
-      for (int x = begin; x < end; ++x) under[x + shift] = blendUnscaled(pixels[x], under[x + shift]);
+      blendRow(pixels + begin, under + begin + shift, end - begin);
     }
   }
 }
