@@ -438,6 +438,9 @@ void SoftwareRenderer::drawCopy(const DrawCommand& command, const UprightCopy& c
   SDL_SetSurfaceColorMod(pixels, color.r, color.g, color.b);
   SDL_SetSurfaceAlphaMod(pixels, color.a);
   SDL_SetSurfaceBlendMode(pixels, pictureBlend(command, picture));
+  // The copy lies inside its clip already. The frame may still hold the clip of an earlier
+  // renderer drawing, which would cut it.
+  SDL_SetClipRect(target_.get(), nullptr);
   if (copy.from.w != copy.to.w || copy.from.h != copy.to.h) {
     // Scaled by SDL, whose sampling depends on the whole rectangle: drawn whole.
     SDL_Rect from = copy.from;

@@ -280,6 +280,25 @@ TEST_F(SoftwareRendererTest, ClipsKeepEveryKindOfDrawingInside) {
   EXPECT_EQ(at(140, 141), WHITE) << "the turned picture shows on the diagonal";
 }
 
+// A turned fill goes through SDL's renderer, which leaves its clip on the frame: pictures drawn
+// after it outside that clip must not be cut, and the renderer's next clipped drawing still is.
+TEST_F(SoftwareRendererTest, AClipUsedByTurnedDrawingDoesNotCutLaterPictures) {
+  writeQuadrants("white.png", WHITE, WHITE, WHITE, WHITE);
+  DrawCommand turned = command(DrawCommand::Kind::Fill, 0, 0, 300, 10, RED);
+  turned.transform = DrawTransform::rotationClockwise(-45).then(DrawTransform::translation(100, 100));
+  turned.clip = engine::DrawClip{true, 100, 100, 50, 50};
+  DrawCommand tinted = image("white.png", 500, 300, 20, 20);
+  tinted.color = DrawColor{0, 0, 255, 255};
+  DrawCommand turnedAgain = turned;
+  turnedAgain.transform = DrawTransform::rotationClockwise(-45).then(DrawTransform::translation(300, 100));
+  turnedAgain.clip = engine::DrawClip{true, 300, 100, 50, 50};
+  render({turned, image("white.png", 400, 300, 20, 20), tinted, turnedAgain});
+  EXPECT_EQ(countOther(400, 300, 20, 20, WHITE), 0);
+  EXPECT_EQ(countOther(500, 300, 20, 20, BLUE), 0);
+  EXPECT_EQ(at(340, 141), RED) << "the second turned fill shows inside its clip";
+  EXPECT_EQ(countOther(350, 100, 200, 150, BLACK), 0) << "and nowhere outside it";
+}
+
 TEST_F(SoftwareRendererTest, RotationTurnsTheImageClockwiseAndKeepsTheTint) {
   writeQuadrants("quad.png", RED, GREEN, BLUE, WHITE, 16);
   // A quarter turn clockwise about the box's origin: the box (0..64, 0..64) goes to x 0..64, y -64..0.
