@@ -126,6 +126,7 @@ void SoftwareRenderer::render(const DrawList& list) {
   planFrame(commands);
   const DrawColor background = list.background;
   const Uint32 clear = SDL_MapRGB(target_->format, background.r, background.g, background.b);
+  SDL_SetClipRect(target_.get(), nullptr);  // the last frame may have left a renderer clip on it
   for (const RowBand& band : bandsOf(backgroundPlan_)) {
     const SDL_Rect rows{0, band.begin, target_->w, band.end - band.begin};
     SDL_FillRect(target_.get(), &rows, clear);

@@ -281,7 +281,8 @@ TEST_F(SoftwareRendererTest, ClipsKeepEveryKindOfDrawingInside) {
 }
 
 // A turned fill goes through SDL's renderer, which leaves its clip on the frame: pictures drawn
-// after it outside that clip must not be cut, and the renderer's next clipped drawing still is.
+// after it outside that clip must not be cut, the renderer's next clipped drawing still is, and
+// the next frame is cleared whole.
 TEST_F(SoftwareRendererTest, AClipUsedByTurnedDrawingDoesNotCutLaterPictures) {
   writeQuadrants("white.png", WHITE, WHITE, WHITE, WHITE);
   DrawCommand turned = command(DrawCommand::Kind::Fill, 0, 0, 300, 10, RED);
@@ -297,6 +298,9 @@ TEST_F(SoftwareRendererTest, AClipUsedByTurnedDrawingDoesNotCutLaterPictures) {
   EXPECT_EQ(countOther(500, 300, 20, 20, BLUE), 0);
   EXPECT_EQ(at(340, 141), RED) << "the second turned fill shows inside its clip";
   EXPECT_EQ(countOther(350, 100, 200, 150, BLACK), 0) << "and nowhere outside it";
+  // The next frame is cleared whole.
+  render({}, BLUE);
+  EXPECT_EQ(countOther(0, 0, 800, 480, BLUE), 0);
 }
 
 TEST_F(SoftwareRendererTest, RotationTurnsTheImageClockwiseAndKeepsTheTint) {
