@@ -57,6 +57,15 @@ void forEveryStage(Visit visit) {
   }
 }
 
+template <typename Lines>
+void addLogLines(std::string& text, const char* what, const Lines& lines) {
+  for (const auto& [line, count] : lines) {
+    std::string shown = line;
+    if (!shown.empty() && shown.back() == '\n') shown.pop_back();
+    text += engine::formatString("soak:   %s x%d: %s\n", what, count, shown.c_str());
+  }
+}
+
 }  // namespace
 
 bool SoakRun::writeVeteranSave() {
@@ -167,4 +176,22 @@ SoakReport SoakRun::run(const SoakOptions& options) {
   report.warnings = logLines->second;
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return report;
+}
+
+std::string SoakRun::summary(const SoakReport& report) {
+  std::string text = engine::formatString("soak: %zu screens visited (frames on each):\n", report.screens.size());
+  for (const auto& [screen, frames] : report.screens) {
+    text += engine::formatString("soak:   %7llu  %s\n", static_cast<unsigned long long>(frames), screen.c_str());
+  }
+  text += "soak: windows opened:";
+  for (const auto& [window, count] : report.windowsOpened) text += engine::formatString(" %s x%d;", window.c_str(), count);
+  text += engine::formatString("\nsoak: %d battles entered:", report.battlesEntered);
+  for (const auto& [stage, count] : report.stagesEntered) text += engine::formatString(" %s x%d;", stage.c_str(), count);
+  text += engine::formatString("\nsoak: log: %zu distinct errors, %zu distinct warnings\n", report.errors.size(),
+                               report.warnings.size());
+  addLogLines(text, "error", report.errors);
+  addLogLines(text, "warning", report.warnings);
+  if (report.faults.empty()) return text + "soak: no faults; the save loads back and is usable\n";
+  for (const std::string& fault : report.faults) text += "soak: FAULT: " + fault + "\n";
+  return text;
 }

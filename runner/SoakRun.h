@@ -46,6 +46,9 @@ class SoakRun {
   static constexpr int STARTING_GOODS_COUNT = 20;
 
   static SoakReport run(const SoakOptions& options);
+  // What the run reached, one "soak: " line each: screens, windows, battles, log lines and
+  // faults. It leaves out the timings, so that two runs of one seed give the same text.
+  static std::string summary(const SoakReport& report);
 
  private:
   static bool writeVeteranSave();

@@ -25,15 +25,6 @@ bool readNumber(const std::string& text, unsigned long long& out) {
   return true;
 }
 
-template <typename Lines>
-void printLines(const char* what, const Lines& lines) {
-  for (const auto& [text, count] : lines) {
-    std::string line = text;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    std::printf("soak:   %s x%d: %s\n", what, count, line.c_str());
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,22 +101,6 @@ int main(int argc, char** argv) {
       report.wallSeconds > 0 ? static_cast<double>(report.frames) / report.wallSeconds : 0.0,
       report.wallSeconds > 0 ? static_cast<double>(report.frames) / 60.0 / report.wallSeconds : 0.0,
       report.slowestFrameMs, static_cast<unsigned long long>(report.slowestFrame), report.slowestFrameScreen.c_str());
-  std::printf("soak: %zu screens visited (frames on each):\n", report.screens.size());
-  for (const auto& [screen, frames] : report.screens) {
-    std::printf("soak:   %7llu  %s\n", static_cast<unsigned long long>(frames), screen.c_str());
-  }
-  std::printf("soak: windows opened:");
-  for (const auto& [window, count] : report.windowsOpened) std::printf(" %s x%d;", window.c_str(), count);
-  std::printf("\nsoak: %d battles entered:", report.battlesEntered);
-  for (const auto& [stage, count] : report.stagesEntered) std::printf(" %s x%d;", stage.c_str(), count);
-  std::printf("\nsoak: log: %zu distinct errors, %zu distinct warnings\n", report.errors.size(),
-              report.warnings.size());
-  printLines("error", report.errors);
-  printLines("warning", report.warnings);
-  if (report.faults.empty()) {
-    std::printf("soak: no faults; the save loads back and is usable\n");
-    return 0;
-  }
-  for (const std::string& fault : report.faults) std::printf("soak: FAULT: %s\n", fault.c_str());
-  return 1;
+  std::printf("%s", SoakRun::summary(report).c_str());
+  return report.faults.empty() ? 0 : 1;
 }
