@@ -15,9 +15,11 @@
 #include "data/SaveAccess.h"
 #include "data/TownDataStartup.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
 #include "engine/shell/HeadlessRunner.h"
 #include "front/worldmap/BattleReady.h"
 #include "front/worldmap/WorldMapProgress.h"
@@ -143,6 +145,12 @@ SoakReport SoakRun::run(const SoakOptions& options) {
     if (*previousSink) (*previousSink)(level, text);
   });
 
+  // The game starts as in a new process, on a director with no scene: with one running, the
+  // title would only replace it on the first frame, one frame later than in the soak binary, and
+  // the first touch would land on the old scene, so the same seed would play another game. The
+  // sound engine forgets the missing files it has reported, so each run's log counts them.
+  engine::Director::getInstance().reset();
+  engine::AudioEngine::getInstance().reset();
   auto clock = std::make_shared<engine::ManualClock>(0);
   engine::Platform::setClock(clock);
   engine::Platform::setRandom(std::make_shared<engine::SeededRandom>(options.seed));

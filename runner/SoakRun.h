@@ -1,7 +1,8 @@
 #pragma once
 // A bounded random-input run of the whole game, for the soak script and its short CTest: it gives
 // the writable folder the save of a player who has opened every stage at every difficulty, with
-// money to spend and goods of every kind, starts the game from its native entry on the simulated clock, lets the soak
+// money to spend and goods of every kind, starts the game from its native entry on the simulated clock, as a new
+// process would whatever ran before in this one (so a seed always plays the same game), lets the soak
 // player play it for the asked number of frames, and at the end reads the save back with the
 // game's own loader and checks that it is usable and lost nothing. The asset root and the
 // writable folder are the caller's.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "data/GameData.h"
@@ -23,6 +26,11 @@
 
 namespace {
 
+// A seed that opens the prize draws, whose results come from the game's random source, and
+// reaches a battle within these frames.
+constexpr uint32_t REPLAY_SEED = 10;
+constexpr uint64_t REPLAY_FRAMES = 12000;
+
 class SoakRunTest : public testsupport::HeadlessFixture {
  protected:
   SoakRunTest() {
@@ -39,15 +47,18 @@ class SoakRunTest : public testsupport::HeadlessFixture {
     Global::getInstance()->townEntered = false;
   }
 
-  static SoakReport soak(uint64_t frames, uint64_t stuckLimitFrames = SoakOptions{}.stuckLimitFrames) {
+  static SoakReport soak(uint64_t frames, uint64_t stuckLimitFrames = SoakOptions{}.stuckLimitFrames,
+                         uint32_t seed = 1) {
     SoakOptions options;
-    options.seed = 1;
+    options.seed = seed;
     options.frames = frames;
     options.stuckLimitFrames = stuckLimitFrames;
     return SoakRun::run(options);
   }
+  static SoakReport replay() { return soak(REPLAY_FRAMES, SoakOptions{}.stuckLimitFrames, REPLAY_SEED); }
 
   testsupport::TempDir writable_;
+  testsupport::TempDir binaryRun_;
   testsupport::LogCapture logs_;
 
  private:
@@ -74,6 +85,29 @@ TEST_F(SoakRunTest, ShortRunReachesTheTownAndABattleAndItsSaveLoadsBack) {
   EXPECT_TRUE(report.screens.contains("town"));
   EXPECT_TRUE(report.screens.contains("world map"));
   EXPECT_GE(report.battlesEntered, 1);
+}
+
+TEST_F(SoakRunTest, OneSeedPlaysTheSameGameOnEveryRunInOneProcess) {
+  const SoakReport first = replay();
+  const SoakReport second = replay();
+
+  ASSERT_TRUE(first.faults.empty()) << listed(first.faults);
+  EXPECT_GE(first.battlesEntered, 1);
+  EXPECT_EQ(SoakRun::summary(second), SoakRun::summary(first));
+}
+
+TEST_F(SoakRunTest, OneSeedPlaysTheSameGameHereAsInTheSoakBinary) {
+  const std::string command = engine::formatString("'%s' --seed %u --frames %llu --save-dir '%s' > '%s' 2>&1",
+                                                   KIVOTRA_SOAK_BINARY, REPLAY_SEED,
+                                                   static_cast<unsigned long long>(REPLAY_FRAMES),
+                                                   binaryRun_.file("save").c_str(), binaryRun_.file("out.txt").c_str());
+  const int status = std::system(command.c_str());
+  std::string printed = binaryRun_.read("out.txt");
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+  // The first line holds the timings.
+  printed.erase(0, printed.find('\n') + 1);
+
+  EXPECT_EQ(SoakRun::summary(replay()), printed);
 }
 
 TEST_F(SoakRunTest, ATitleThatOutlastsTheLimitIsReportedAsNoProgress) {
