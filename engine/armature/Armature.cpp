@@ -35,7 +35,7 @@ bool Armature::initWithData(ArmatureDataPtr data) {
   return true;
 }
 
-Bone* Armature::getBone(const std::string& name) const {
+Bone* Armature::getBone(std::string_view name) const {
   if (name.empty()) return nullptr;
   for (Bone* bone : bones_) {
     if (bone->getName() == name) return bone;
@@ -58,12 +58,8 @@ Rect Armature::getBoundingBox() const { return getNodeToParentTransform().applyT
 
 void Armature::update(float dt) { animation_->advance(dt); }
 
-void Armature::updateBoxes(bool force) {
+void Armature::showBoxes() {
   const ArmatureTimeline& timeline = animation_->getTimeline();
-  if (!force && timeline.poseSerial() == shownPose_) {
-    setContentSize(bonesBox_.size);
-    return;
-  }
   shownPose_ = timeline.poseSerial();
   Rect bones;
   bool any = false;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/Bone.h"
@@ -29,8 +30,8 @@ class Armature : public Node {
 
   ArmatureAnimation* getAnimation() { return animation_.get(); }
   const ArmatureAnimation* getAnimation() const { return animation_.get(); }
-  // Null for an unknown or empty name.
-  Bone* getBone(const std::string& name) const;
+  // Null for an unknown or empty name. A view, as the game asks by literal names every frame.
+  Bone* getBone(std::string_view name) const;
   const Vector<Bone*>& getBones() const { return bones_; }
   const ArmatureData& getArmatureData() const { return *data_; }
 
@@ -48,8 +49,13 @@ class Armature : public Node {
 
   Armature() = default;
   bool initWithData(ArmatureDataPtr data);
-  // Shows the bones' boxes and takes their union, unless the pose is the one last shown.
-  void updateBoxes(bool force = false);
+  // Shows the bones' boxes and takes their union, unless the pose is the one last shown. Inline,
+  // as every armature asks every frame and the pose mostly stands still.
+  void updateBoxes(bool force = false) {
+    if (force || animation_->getTimeline().poseSerial() != shownPose_) return showBoxes();
+    setContentSize(bonesBox_.size);
+  }
+  void showBoxes();
 
   ArmatureDataPtr data_;  // shared with the data cache: an unload leaves this armature whole
   std::unique_ptr<ArmatureAnimation> animation_;

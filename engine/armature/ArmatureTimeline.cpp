@@ -61,10 +61,12 @@ bool ArmatureTimeline::playWithIndex(int index) {
   switchTo(index);
   position_ = 0;
   lastGathered_ = -1;
+  nextEvent_ = 0;
   startPending_ = true;
   complete_ = false;
   ++playSerial_;
-  refreshPose(true, false);
+  refreshPose(0, true, false);
+  refreshQuiet();
   return true;
 }
 
@@ -80,20 +82,17 @@ void ArmatureTimeline::stop() {
   blendFrom_.clear();
   position_ = 0;
   lastGathered_ = -1;
+  nextEvent_ = 0;
   startPending_ = false;
   complete_ = false;
   ++playSerial_;
-  refreshPose(true, false);
+  refreshPose(0, true, false);
+  refreshQuiet();
 }
 
-void ArmatureTimeline::refreshPose(bool switched, bool blended) {
+void ArmatureTimeline::refreshPose(int frame, bool switched, bool blended) {
   const int previous = frame_;
-  if (animation_ < 0) {
-    frame_ = 0;
-  } else {
-    const int frames = data_->animations[static_cast<size_t>(animation_)].frames;
-    frame_ = std::clamp(frameAt(position_), 0, frames - 1);
-  }
+  frame_ = frame;
   bool changed = switched || blended;
   // Keys ascend: moving on, a bone's key can only move on, and none does before the nearest next
   // key; after a switch or a wrap each bone's track is walked again from its start.
@@ -126,25 +125,44 @@ int ArmatureTimeline::currentBlendFrames() const {
   return animation_ < 0 ? 0 : data_->animations[static_cast<size_t>(animation_)].blendFrames;
 }
 
-void ArmatureTimeline::gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const {
-  const std::vector<FrameEventData>& events = data_->animations[static_cast<size_t>(animation_)].events;
-  // In timeline order: the first at or after fromFrame, then on while they are due.
-  auto event = std::lower_bound(events.begin(), events.end(), fromFrame,
-                                [](const FrameEventData& e, int frame) { return e.frame < frame; });
-  for (; event != events.end() && event->frame <= toFrame; ++event) {
+void ArmatureTimeline::gatherEvents(const std::vector<FrameEventData>& events, int toFrame, ArmatureTick& tick) {
+  // Events are in timeline order, so those of this loop not yet passed start at nextEvent_.
+  for (; nextEvent_ < events.size() && events[nextEvent_].frame <= toFrame; ++nextEvent_) {
+    const FrameEventData& event = events[nextEvent_];
     ArmatureEvent entry;
-    entry.bone = event->bone;
-    entry.name = event->name;
-    entry.originFrame = event->frame;
+    entry.bone = event.bone;
+    entry.name = event.name;
+    entry.originFrame = event.frame;
     tick.events.push_back(std::move(entry));
   }
 }
 
-ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
-  ArmatureTick tick;
-  if (animation_ < 0 || paused_) return tick;
+void ArmatureTimeline::refreshQuiet() {
+  quietUntil_ = 0;
+  if (animation_ < 0 || complete_ || startPending_ || !blendFrom_.empty()) return;
   const AnimationData& animation = data_->animations[static_cast<size_t>(animation_)];
-  double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
+  int until = std::min(animation.frames, nextKeyFrame_);
+  if (nextEvent_ < animation.events.size()) until = std::min(until, animation.events[nextEvent_].frame);
+  quietUntil_ = until;
+}
+
+ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
+  if (animation_ < 0 || paused_) return {};
+  const double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
+  // Most advances only move the playhead on within the loop: no event, no key and no end is
+  // reached, so the pose and everything gathered stay as they are.
+  if (const double position = position_ + step; position + FRAME_EPSILON < quietUntil_) {
+    position_ = position;
+    frame_ = frameAt(position);
+    lastGathered_ = std::max(lastGathered_, frame_);
+    return {};
+  }
+  return advanceBy(step);
+}
+
+ArmatureTick ArmatureTimeline::advanceBy(double step) {
+  ArmatureTick tick;
+  const AnimationData& animation = data_->animations[static_cast<size_t>(animation_)];
   // The blend goes on after a play-once animation ended, so that a short one still arrives.
   const bool blended = !blendFrom_.empty();
   if (blended) {
@@ -161,11 +179,14 @@ ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
   }
   const double frames = animation.frames;
   double position = position_ + std::min(step, frames * MAX_WRAPS_PER_ADVANCE);
+  // The frame the playhead stands on afterwards: within the loop, as the position never goes
+  // below 0 and leaves the loop before the end (or stops on the last frame).
+  int reached = 0;
   for (;;) {
     // Compared as doubles first: a position past the end may not fit an int.
-    int reached = position + FRAME_EPSILON >= frames ? animation.frames - 1 : frameAt(position);
+    reached = position + FRAME_EPSILON >= frames ? animation.frames - 1 : frameAt(position);
     if (reached > lastGathered_) {
-      gatherEvents(lastGathered_ + 1, reached, tick);
+      gatherEvents(animation.events, reached, tick);
       lastGathered_ = reached;
     }
     if (position + FRAME_EPSILON < frames) break;
@@ -178,12 +199,13 @@ ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
     tick.events.push_back(movementEvent(MovementEventType::LOOP_COMPLETE, animation.name));
     position = std::max(0.0, position - frames);
     lastGathered_ = -1;
+    nextEvent_ = 0;
   }
   position_ = position;
-  refreshPose(false, blended);
-  int now = currentFrame();
+  refreshPose(reached, false, blended);
+  refreshQuiet();
   for (ArmatureEvent& event : tick.events) {
-    if (!event.isMovement) event.currentFrame = now;
+    if (!event.isMovement) event.currentFrame = reached;
   }
   return tick;
 }

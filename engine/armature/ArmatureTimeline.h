@@ -74,16 +74,22 @@ class ArmatureTimeline {
   bool isBlending() const { return !blendFrom_.empty(); }
 
  private:
-  void gatherEvents(int fromFrame, int toFrame, ArmatureTick& tick) const;
+  // Adds this loop's events up to and including toFrame that were not yet passed.
+  void gatherEvents(const std::vector<FrameEventData>& events, int toFrame, ArmatureTick& tick);
+  // The advance that reaches something: a start, an event, a key, a blend step or the end.
+  ArmatureTick advanceBy(double step);
   void switchTo(int animation);
-  // Takes the current frame and each bone's key from the playhead after it moved, or after a
-  // switch of animation; a blend step is a new pose too.
-  void refreshPose(bool switched, bool blended);
+  // Takes the frame the playhead now stands on and each bone's key there, after it moved or
+  // after a switch of animation; a blend step is a new pose too.
+  void refreshPose(int frame, bool switched, bool blended);
+  // Where the quiet stretch ahead of the playhead ends: the next event, key or loop end.
+  void refreshQuiet();
 
   ArmatureDataPtr data_;
   int animation_ = -1;
   double position_ = 0;  // in frames since the start of the current loop
   int lastGathered_ = -1;
+  size_t nextEvent_ = 0;  // the first event of the current loop not yet gathered
   bool startPending_ = false;
   bool complete_ = false;
   bool paused_ = false;
@@ -97,6 +103,9 @@ class ArmatureTimeline {
   std::vector<int> keys_;
   int nextKeyFrame_ = 0;  // the nearest key ahead of the current frame on any bone's track
   uint64_t poseSerial_ = 0;
+  // Positions below this (in frames, within the current loop) reach nothing new; 0 while a start,
+  // a blend or the end is pending, or nothing plays.
+  double quietUntil_ = 0;
   std::vector<BoneBox> blendFrom_;  // per bone: the drawn pose when the animation was switched
   double blendElapsed_ = 0;         // frames played since the switch, up to the blend length
 };

@@ -255,3 +255,51 @@ TEST(ArmatureTimeline, ThePoseMovesWithEveryBoxChangeAndOnlyThen) {
   EXPECT_NE(timeline.poseSerial(), before);
   EXPECT_EQ(timeline.boneBoxAt(0), (BoneBox{0, 0, 4, 4}));
 }
+
+// Between events, keys and the loop's end the playhead only moves; whatever comes next, of the
+// current loop or of a newly played animation, is still reached on its own frame.
+TEST(ArmatureTimeline, WhatComesNextIsReachedOnItsFrameAfterEveryKindOfChange) {
+  std::optional<std::vector<ArmatureDataPtr>> read = ArmatureReader::readText(
+      R"({"armatures": [{"name": "torch", "bones": [{"name": "flame", "box": [0, 0, 4, 4]}],
+          "animations": [{"name": "burn", "frames": 8, "loop": true,
+                          "events": [{"frame": 2, "name": "spark"}, {"frame": 5, "name": "crackle"}],
+                          "boxes": {"flame": [[4, 0, 0, 8, 8]]}},
+                         {"name": "flare", "frames": 4, "events": [{"frame": 0, "name": "flash"}]}]}]})",
+      "torch.ExportJson");
+  ASSERT_TRUE(read);
+  ArmatureTimeline timeline(read->front());
+  timeline.play("burn");
+  struct Step {
+    int frame;
+    std::vector<std::string> events;
+    float flameWidth;
+  };
+  const Step loop[] = {
+      {1, {"START"}, 4},  {2, {"spark"}, 4}, {3, {}, 4}, {4, {}, 8}, {5, {"crackle"}, 8}, {6, {}, 8}, {7, {}, 8},
+      {0, {"LOOP_COMPLETE"}, 4}, {1, {}, 4}, {2, {"spark"}, 4}, {3, {}, 4},
+  };
+  for (const Step& step : loop) {
+    std::vector<std::string> seen;
+    for (const ArmatureEvent& event : timeline.advance(1.0f / 60).events) seen.push_back(describe(event));
+    ASSERT_EQ(timeline.currentFrame(), step.frame);
+    EXPECT_EQ(seen, step.events) << "frame " << step.frame;
+    EXPECT_EQ(timeline.boneBoxAt(0).width, step.flameWidth) << "frame " << step.frame;
+  }
+
+  // Played again halfway to the key: the start, the early event and the key come again.
+  timeline.play("burn");
+  EXPECT_EQ(run(timeline, 1.0f / 60, 4.0f / 60), (std::vector<std::string>{"START", "spark"}));
+  EXPECT_EQ(timeline.boneBoxAt(0).width, 8);
+
+  // Another animation whose event stands on its first frame, after a pause in the quiet part.
+  timeline.play("burn");
+  run(timeline, 1.0f / 60, 3.0f / 60);
+  timeline.pause();
+  timeline.advance(1.0f / 60);
+  timeline.resume();
+  EXPECT_EQ(run(timeline, 1.0f / 60, 1.0f / 60), (std::vector<std::string>{}));
+  EXPECT_EQ(timeline.boneBoxAt(0).width, 8) << "the key of frame 4";
+  timeline.play("flare");
+  EXPECT_EQ(run(timeline, 1.0f / 60, 5.0f / 60), (std::vector<std::string>{"START", "flash", "COMPLETE"}));
+  EXPECT_TRUE(timeline.isComplete());
+}
