@@ -108,6 +108,7 @@ FileUtils::FileUtils() {
 }
 
 void FileUtils::setAssetRoot(const std::string& root) {
+  found_.clear();
   assetRoot_ = absoluteFolder(root);
   ++searchPathVersion_;
   searchPaths_.clear();
@@ -118,11 +119,13 @@ void FileUtils::setAssetRoot(const std::string& root) {
 }
 
 void FileUtils::addSearchPath(const std::string& folder) {
+  found_.clear();
   ++searchPathVersion_;
   searchPaths_.push_back(absoluteFolder(folder));
 }
 
 void FileUtils::clearSearchPaths() {
+  found_.clear();
   ++searchPathVersion_;
   searchPaths_.clear();
   assetRoot_.clear();
@@ -132,9 +135,18 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (name.empty()) return {};
   std::error_code ec;
   if (name.front() == '/') return fs::is_regular_file(name, ec) ? name : std::string();
+  // Rooms and windows ask for the same names again and again; each miss in an earlier folder is
+  // a system call, so the place a name was found is tried alone first.
+  if (auto known = found_.find(name); known != found_.end()) {
+    if (fs::is_regular_file(known->second, ec)) return known->second;
+    found_.erase(known);
+  }
   for (const std::string& folder : searchPaths_) {
     std::string candidate = folder + name;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+    if (fs::is_regular_file(candidate, ec)) {
+      found_.emplace(name, candidate);
+      return candidate;
+    }
   }
   return {};
 }

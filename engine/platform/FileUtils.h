@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,9 @@ class FileUtils {
   uint64_t getSearchPathVersion() const { return searchPathVersion_; }
 
   // Full path of a bare or relative name: absolute paths are returned as they are; otherwise the
-  // first search folder holding it, or an empty string.
+  // first search folder holding it, or an empty string. A name found once is looked for where it
+  // was found until it is gone from there or the search path changes: a copy added later to an
+  // earlier folder is not seen until then.
   std::string fullPathForFilename(const std::string& name) const;
   bool isFileExist(const std::string& name) const;
   // Whole-file read; nullopt when missing or unreadable.
@@ -70,6 +73,7 @@ class FileUtils {
   std::string assetRoot_;
   std::vector<std::string> searchPaths_;
   uint64_t searchPathVersion_ = 0;
+  mutable std::unordered_map<std::string, std::string> found_;  // bare name -> where it was found
   std::string writablePath_;
 };
 

@@ -24,6 +24,26 @@ TEST(FileUtils, FindsBareNamesInTheAssetSubfolders) {
   EXPECT_FALSE(files.isFileExist(""));
 }
 
+TEST(FileUtils, ANameFoundBeforeIsLookedForAgainOnceItIsGone) {
+  testsupport::TempDir root;
+  root.write("data/hero.json", "data");
+  root.write("ui/hero.json", "ui");
+  FileUtils& files = FileUtils::getInstance();
+  files.setAssetRoot(root.path());
+  EXPECT_EQ(files.getStringFromFile("hero.json").value_or(""), "data");
+  std::filesystem::remove(root.file("data/hero.json"));
+  EXPECT_EQ(files.getStringFromFile("hero.json").value_or(""), "ui");
+  std::filesystem::remove(root.file("ui/hero.json"));
+  EXPECT_FALSE(files.isFileExist("hero.json"));
+
+  testsupport::TempDir other;
+  other.write("maps/hero.json", "other");
+  root.write("data/hero.json", "data");
+  EXPECT_EQ(files.getStringFromFile("hero.json").value_or(""), "data");
+  files.setAssetRoot(other.path());
+  EXPECT_EQ(files.getStringFromFile("hero.json").value_or(""), "other") << "a new search path is searched anew";
+}
+
 TEST(FileUtils, WritablePathIsCreated) {
   testsupport::TempDir root;
   std::string dir = root.file("a/b/c");
