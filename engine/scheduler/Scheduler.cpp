@@ -124,9 +124,12 @@ void Scheduler::runTimers(float dt) {
 
 void Scheduler::purgeRemoved() {
   if (updatesDirty_) {
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const Update& u) { return !u.target; }),
-                   updates_.end());
-    for (size_t i = 0; i < updates_.size(); ++i) updateIndex_[updates_[i].target] = i;
+    // Only the entries behind the first removed one move, so only they are indexed again.
+    const auto removed = [](const Update& u) { return !u.target; };
+    const auto first = std::find_if(updates_.begin(), updates_.end(), removed);
+    const size_t from = static_cast<size_t>(first - updates_.begin());
+    updates_.erase(std::remove_if(first, updates_.end(), removed), updates_.end());
+    for (size_t i = from; i < updates_.size(); ++i) updateIndex_[updates_[i].target] = i;
     updatesDirty_ = false;
   }
   if (!cleared_.empty()) {
