@@ -25,11 +25,14 @@ void emit(LogLevel level, const char* format, va_list args) {
 }  // namespace
 
 std::string formatStringV(const char* format, va_list args) {
+  // Most texts are short: one pass into a buffer on the stack, a second only for a longer one.
+  char small[256];
   va_list copy;
   va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
+  int length = std::vsnprintf(small, sizeof small, format, copy);
   va_end(copy);
   if (length <= 0) return {};
+  if (static_cast<size_t>(length) < sizeof small) return std::string(small, static_cast<size_t>(length));
   std::vector<char> buffer(static_cast<size_t>(length) + 1);
   std::vsnprintf(buffer.data(), buffer.size(), format, args);
   return std::string(buffer.data(), static_cast<size_t>(length));

@@ -40,4 +40,9 @@ TEST(Log, FormatsLongUtf8TextAndPassesRecordsAsArguments) {
   EXPECT_EQ(logs.lines()[0].size(), 5000u);
   EXPECT_EQ(logs.lines()[1], "敌人死光了 %d");
   EXPECT_EQ(logs.lines()[2], "main: start 1");
+  // Around the length that still fits the first formatting pass.
+  for (size_t length : {254u, 255u, 256u, 257u}) {
+    const std::string text = std::string(length - 2, 'y') + "%d";
+    EXPECT_EQ(engine::formatString(text.c_str(), 42), std::string(length - 2, 'y') + "42") << length;
+  }
 }
