@@ -377,6 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameEventCase{0, "strike3offsetx", false, 1, {0, 0}},
                       FrameEventCase{0, "impact2offsety0", false, 1, {0, 0}},
                       FrameEventCase{0, "strike1offsetx10", false, 1, {0, 0}},
+                      // Only the plain decimal form names a step.
+                      FrameEventCase{0, "strike1offsetx05", false, 1, {0, 0}},
+                      FrameEventCase{0, "strike1offsetx5a", false, 1, {0, 0}},
+                      FrameEventCase{0, "strike1offsetx", false, 1, {0, 0}},
                       FrameEventCase{0, "strike2offsety5", false, 1, {0, 0}},
                       FrameEventCase{1, "strike2offsety2", false, 1, {0, 64}},
                       FrameEventCase{1, "strike2offsety5", false, 0, {0, 14}},
