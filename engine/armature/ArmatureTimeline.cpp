@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-// Accumulated steps of 1/60 s land a hair below a whole frame; this tolerance keeps frame
-// boundaries where a reader of the file expects them.
-constexpr double FRAME_EPSILON = 1e-4;
 // One advance replays at most this many whole loops; a longer gap (a stalled frame) is cut short.
 constexpr int MAX_WRAPS_PER_ADVANCE = 64;
 
@@ -21,13 +18,6 @@ ArmatureEvent movementEvent(MovementEventType type, const std::string& animation
   event.type = type;
   event.animation = animation;
   return event;
-}
-
-// The floor, without the library call: positions are read every frame of every armature.
-int frameAt(double position) {
-  const double shifted = position + FRAME_EPSILON;
-  const int truncated = static_cast<int>(shifted);
-  return shifted < truncated ? truncated - 1 : truncated;
 }
 
 }  // namespace
@@ -144,20 +134,6 @@ void ArmatureTimeline::refreshQuiet() {
   int until = std::min(animation.frames, nextKeyFrame_);
   if (nextEvent_ < animation.events.size()) until = std::min(until, animation.events[nextEvent_].frame);
   quietUntil_ = until;
-}
-
-ArmatureTick ArmatureTimeline::advance(float dtSeconds) {
-  if (animation_ < 0 || paused_) return {};
-  const double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
-  // Most advances only move the playhead on within the loop: no event, no key and no end is
-  // reached, so the pose and everything gathered stay as they are.
-  if (const double position = position_ + step; position + FRAME_EPSILON < quietUntil_) {
-    position_ = position;
-    frame_ = frameAt(position);
-    lastGathered_ = std::max(lastGathered_, frame_);
-    return {};
-  }
-  return advanceBy(step);
 }
 
 ArmatureTick ArmatureTimeline::advanceBy(double step) {

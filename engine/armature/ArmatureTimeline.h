@@ -3,6 +3,8 @@
 // frame and movement events an advance by dt passed. The armature node owns one and delivers
 // what `advance` gathered; tests drive it directly.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,7 +51,20 @@ class ArmatureTimeline {
   void resume() { paused_ = false; }
   bool isPaused() const { return paused_; }
 
-  ArmatureTick advance(float dtSeconds);
+  // Inline, as every armature advances every frame: most advances only move the playhead on
+  // within the loop, reaching no event, no key and no end, so the pose and everything gathered
+  // stay as they are.
+  ArmatureTick advance(float dtSeconds) {
+    if (animation_ < 0 || paused_) return {};
+    const double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
+    if (const double position = position_ + step; position + FRAME_EPSILON < quietUntil_) {
+      position_ = position;
+      frame_ = frameAt(position);
+      lastGathered_ = std::max(lastGathered_, frame_);
+      return {};
+    }
+    return advanceBy(step);
+  }
 
   int currentAnimationIndex() const { return animation_; }
   const std::string& currentAnimationName() const;
@@ -74,6 +89,15 @@ class ArmatureTimeline {
   bool isBlending() const { return !blendFrom_.empty(); }
 
  private:
+  // Accumulated steps of 1/60 s land a hair below a whole frame; this tolerance keeps frame
+  // boundaries where a reader of the file expects them.
+  static constexpr double FRAME_EPSILON = 1e-4;
+  // The floor, without the library call.
+  static int frameAt(double position) {
+    const double shifted = position + FRAME_EPSILON;
+    const int truncated = static_cast<int>(shifted);
+    return shifted < truncated ? truncated - 1 : truncated;
+  }
   // Adds this loop's events up to and including toFrame that were not yet passed.
   void gatherEvents(const std::vector<FrameEventData>& events, int toFrame, ArmatureTick& tick);
   // The advance that reaches something: a start, an event, a key, a blend step or the end.
