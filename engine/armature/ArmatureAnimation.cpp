@@ -20,7 +20,12 @@ bool ArmatureAnimation::afterSwitch(bool played) {
 }
 
 void ArmatureAnimation::advance(float dt) {
-  ArmatureTick tick = timeline_.advance(dt);
+  const double step = timeline_.framesIn(dt);
+  if (!timeline_.advanceQuietly(step)) return deliver(timeline_.advanceBy(step));
+  owner_.updateBoxes();
+}
+
+void ArmatureAnimation::deliver(const ArmatureTick& tick) {
   // Before the handlers run, so that they read the size and boxes of the frame they are told of.
   owner_.updateBoxes();
   if (tick.events.empty()) return;

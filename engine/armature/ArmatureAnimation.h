@@ -52,6 +52,8 @@ class ArmatureAnimation {
 
  private:
   bool afterSwitch(bool played);
+  // Moves the boxes to the advance's frame and hands its events to the callbacks.
+  void deliver(const ArmatureTick& tick);
 
   Armature& owner_;
   ArmatureTimeline timeline_;

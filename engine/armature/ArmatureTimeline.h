@@ -51,20 +51,28 @@ class ArmatureTimeline {
   void resume() { paused_ = false; }
   bool isPaused() const { return paused_; }
 
-  // Inline, as every armature advances every frame: most advances only move the playhead on
-  // within the loop, reaching no event, no key and no end, so the pose and everything gathered
-  // stay as they are.
   ArmatureTick advance(float dtSeconds) {
-    if (animation_ < 0 || paused_) return {};
-    const double step = std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
-    if (const double position = position_ + step; position + FRAME_EPSILON < quietUntil_) {
-      position_ = position;
-      frame_ = frameAt(position);
-      lastGathered_ = std::max(lastGathered_, frame_);
-      return {};
-    }
+    const double step = framesIn(dtSeconds);
+    if (advanceQuietly(step)) return {};
     return advanceBy(step);
   }
+  // The two halves of `advance`, for the armature's per-frame step. Inline, as every armature
+  // advances every frame and most advances only move the playhead on within the loop, reaching
+  // no event, no key and no end, so the pose and everything gathered stay as they are: that
+  // advance (or none, while paused or stopped) returns true. Otherwise `advanceBy` does the rest.
+  double framesIn(float dtSeconds) const {
+    return std::isfinite(dtSeconds) && dtSeconds > 0 ? static_cast<double>(dtSeconds) * data_->fps : 0.0;
+  }
+  bool advanceQuietly(double step) {
+    if (animation_ < 0 || paused_) return true;
+    const double position = position_ + step;
+    if (position + FRAME_EPSILON >= quietUntil_) return false;
+    position_ = position;
+    frame_ = frameAt(position);
+    lastGathered_ = std::max(lastGathered_, frame_);
+    return true;
+  }
+  ArmatureTick advanceBy(double step);
 
   int currentAnimationIndex() const { return animation_; }
   const std::string& currentAnimationName() const;
@@ -100,8 +108,6 @@ class ArmatureTimeline {
   }
   // Adds this loop's events up to and including toFrame that were not yet passed.
   void gatherEvents(const std::vector<FrameEventData>& events, int toFrame, ArmatureTick& tick);
-  // The advance that reaches something: a start, an event, a key, a blend step or the end.
-  ArmatureTick advanceBy(double step);
   void switchTo(int animation);
   // Takes the frame the playhead now stands on and each bone's key there, after it moved or
   // after a switch of animation; a blend step is a new pose too.
