@@ -76,3 +76,18 @@ engine::Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, const engi
 bool checkRectAIsLessThanRectB(const engine::Rect& a, const engine::Rect& b) {
   return a.size.width <= b.size.width && a.size.height <= b.size.height;
 }
+
+int numberedName(std::string_view name, std::string_view prefix, size_t count) {
+  // Read rather than compared with each number written out: frame events name steps this way
+  // every frame of an attack. "x01" is not "x1".
+  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return -1;
+  const std::string_view digits = name.substr(prefix.size());
+  if (digits.size() > 1 && digits.front() == '0') return -1;
+  size_t number = 0;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return -1;
+    number = number * 10 + static_cast<size_t>(digit - '0');
+    if (number >= count) return -1;
+  }
+  return static_cast<int>(number);
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
@@ -52,3 +53,7 @@ engine::Rect getCenterHalfBoundingBoxCollisionOfDirection(int facing, const engi
 
 // True when a is no wider and no taller than b; positions are ignored.
 bool checkRectAIsLessThanRectB(const engine::Rect& a, const engine::Rect& b);
+
+// The number of a numbered name ("strike1offsetx0" .. "strike1offsetx9": prefix, then the number
+// in plain decimal, as "%zu" writes it) when it is below count; otherwise -1.
+int numberedName(std::string_view name, std::string_view prefix, size_t count);

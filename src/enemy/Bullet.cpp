@@ -317,12 +317,7 @@ void Bullet::appendImpactHitEffectInit() {
 
 void Bullet::hero2ndImpact1stOffsetLogic(const std::string& eventName) {
   if (owner != 1 || kind != bk2Impact12) return;
-  for (size_t i = 0; i < IMPACT1_STEPS; ++i) {
-    if (eventName == IMPACT1_STEP_PREFIX + std::to_string(i)) {
-      hero2ndImpact1stOffset();
-      return;
-    }
-  }
+  if (numberedName(eventName, IMPACT1_STEP_PREFIX, IMPACT1_STEPS) >= 0) hero2ndImpact1stOffset();
 }
 
 void Bullet::hero2ndImpact1stOffset() {

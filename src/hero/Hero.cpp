@@ -226,19 +226,7 @@ void Hero::startCloneFadeOrBlink() {
 }
 
 int Hero::numberedEvent(const std::string& name, const char* prefix, size_t count) {
-  // Read rather than built for each number: frame events come every frame of an attack. Only the
-  // plain decimal form names a step ("x01" is not "x1").
-  const std::string_view wanted(prefix);
-  if (name.size() <= wanted.size() || name.compare(0, wanted.size(), wanted) != 0) return -1;
-  const std::string_view digits = std::string_view(name).substr(wanted.size());
-  if (digits.size() > 1 && digits.front() == '0') return -1;
-  size_t number = 0;
-  for (const char digit : digits) {
-    if (digit < '0' || digit > '9') return -1;
-    number = number * 10 + static_cast<size_t>(digit - '0');
-    if (number >= count) return -1;
-  }
-  return static_cast<int>(number);
+  return numberedName(name, prefix, count);
 }
 
 void Hero::hero1stRemoveHeroBunshinFromParent() { removeFromParent(); }

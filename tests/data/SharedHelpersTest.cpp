@@ -151,3 +151,17 @@ TEST(CheckRectAIsLessThanRectB, ComparesSizesOnly) {
 }
 
 }  // namespace
+
+TEST(NumberedName, ReadsThePlainDecimalNumberBelowTheCount) {
+  struct Case {
+    const char* name;
+    int number;
+  };
+  const Case cases[] = {
+      {"impact1offsetx0", 0},   {"impact1offsetx44", 44}, {"impact1offsetx45", -1}, {"impact1offsetx045", -1},
+      {"impact1offsetx00", -1}, {"impact1offsetx4a", -1}, {"impact1offsetx", -1},   {"impact1offsety3", -1},
+      {"impact1", -1},          {"impact1offsetx-1", -1}, {"impact1offsetx99999999999999999999", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(numberedName(c.name, "impact1offsetx", 45), c.number) << c.name;
+  EXPECT_EQ(numberedName("x0", "x", 0), -1);
+}
