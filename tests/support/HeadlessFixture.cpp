@@ -8,6 +8,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/ProgramStart.h"
 
 namespace testsupport {
 
@@ -15,6 +16,7 @@ HeadlessFixture::HeadlessFixture()
     : clock_(std::make_shared<engine::ManualClock>(0)), random_(std::make_shared<engine::ScriptedRandom>()) {
   engine::Director::getInstance().reset();
   engine::AudioEngine::getInstance().reset();
+  restoreProgramStart();
   engine::Platform::setClock(clock_);
   engine::Platform::setRandom(random_);
   engine::Director& d = engine::Director::getInstance();
@@ -40,6 +42,7 @@ HeadlessFixture::~HeadlessFixture() {
   engine::AudioEngine::getInstance().reset();
   engine::Platform::setClock(nullptr);
   engine::Platform::setRandom(nullptr);
+  restoreProgramStart();
 }
 
 engine::Director& HeadlessFixture::director() { return engine::Director::getInstance(); }

@@ -1,8 +1,9 @@
 #pragma once
 // The one way tests drive time: a headless director on a manual clock and a scripted random
 // source, stepped frame by frame (1/60 s each), with touches injected in design coordinates.
-// Every test that derives from it starts from a clean director running an empty scene and
-// leaves none of its nodes, timers or listeners behind.
+// Every test that derives from it starts from a clean director running an empty scene and the
+// game's process-wide state as at program start, and leaves none of its nodes, timers or
+// listeners behind.
 
 #include <gtest/gtest.h>
 

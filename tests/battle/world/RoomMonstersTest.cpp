@@ -13,6 +13,7 @@
 #include "enemy/Bullet.h"
 #include "enemy/Enemy.h"
 #include "enemy/EnemySubsystem.h"
+#include "engine/base/RefPtr.h"
 #include "front/common/GameMap.h"
 #include "hero/Hero.h"
 #include "hero/HeroState.h"
@@ -43,8 +44,9 @@ TEST_F(RoomMonsters, SpawnsAreMonstersThatFightAndDieIntoTheBattleWorld) {
     EXPECT_TRUE(enemy->getPause());
   }
   ASSERT_GE(stepUntilState(PROCESS_STATE_FIGHT), 0);
-  auto* enemy = dynamic_cast<Enemy*>(world()->getEnemies().at(0));
-  ASSERT_NE(enemy, nullptr);
+  // Kept, as the battle world lets a dead monster go while the test still reads its numbers.
+  engine::RefPtr<Enemy> enemy(dynamic_cast<Enemy*>(world()->getEnemies().at(0)));
+  ASSERT_NE(enemy.get(), nullptr);
   EXPECT_FALSE(enemy->getPause());
   const int gold = Global::getInstance()->stageGold;
   const int mapChildren = static_cast<int>(world()->getGameMap()->getChildrenCount());
@@ -78,11 +80,12 @@ TEST_F(RoomMonsters, StartRoomMonstersStrikeTheHeroOnlyOnceANormalHitSetsThemHun
   links.heroes[0].updateHitState = [&strikes](int, int, int) { ++strikes; };
   links.heroes[0].updateBlastState = [&strikes](int, int, int) { ++strikes; };
   Enemy::setLinks(links);
-  // Every monster but the first is thrown far off, the partner too.
-  auto* enemy = dynamic_cast<Enemy*>(world()->getEnemies().at(0));
-  ASSERT_NE(enemy, nullptr);
+  // Every monster but the first is thrown far off, the partner too. The first is kept, so that
+  // a fight that kills it fails here rather than reading a monster the battle world let go.
+  engine::RefPtr<Enemy> enemy(dynamic_cast<Enemy*>(world()->getEnemies().at(0)));
+  ASSERT_NE(enemy.get(), nullptr);
   for (BattleOpponent* other : world()->getEnemies()) {
-    if (other != enemy) other->setPosition(2400, 192);
+    if (other != enemy.get()) other->setPosition(2400, 192);
   }
   if (Hero* partner = world()->getPartnerHero()) partner->setPosition(2200, 192);
   const float ground = 192;
@@ -98,6 +101,7 @@ TEST_F(RoomMonsters, StartRoomMonstersStrikeTheHeroOnlyOnceANormalHitSetsThemHun
       step();
       ++frames;
     }
+    ASSERT_FALSE(enemy->getDead()) << gap;
     EXPECT_EQ(enemy->aiMode, eamWander) << gap;
   }
   EXPECT_EQ(strikes, 0);
@@ -115,6 +119,7 @@ TEST_F(RoomMonsters, StartRoomMonstersStrikeTheHeroOnlyOnceANormalHitSetsThemHun
       step();
       ++frames;
     }
+    ASSERT_FALSE(enemy->getDead()) << gap;
     EXPECT_GT(strikes, 0) << gap;
     EXPECT_NEAR(enemy->getPositionX(), 800 + gap, 60) << gap;
   }
