@@ -22,10 +22,10 @@ class LateGameSave {
     db.writeRawData();
     db["gamedata"]["currentGold"].SetInt(987654321);
     db["gamedata"]["currentDiamond"].SetInt(123456);
-    for (auto& chapter : db["gamedata"]["WorldMap"].GetObject()) {
-      if (!chapter.value.IsObject()) continue;
-      for (auto& difficulty : chapter.value.GetObject()) {
-        for (auto& stage : difficulty.value.GetArray()) {
+    // By name: walking a mutable rapidjson object's members trips clang's C++20 operator check.
+    for (const char* chapter : {"map1Vector", "map2Vector", "map3Vector", "map4Vector"}) {
+      for (const char* difficulty : {"normal", "hard", "hell"}) {
+        for (auto& stage : db["gamedata"]["WorldMap"][chapter][difficulty].GetArray()) {
           stage[0].SetInt(1);
           stage[1].SetInt(3);
         }
