@@ -34,7 +34,8 @@ CAPTIONS = {
     "u17_stone": "STONE", "bui00_henshin": "POWER", "bui01_sound": "SOUND",
     "u11_unusable": "CANNOT USE", "u20_no_recipe": "NO RECIPE", "u22_finished": "DONE",
     "u24_all_out": "ALL DRAWN", "player_hero_button": "HERO", "player_ok_button": "OK",
-    "player_cancel_button": "CANCEL", "bui01_word_on": "ON", "bui01_word_off": "OFF",
+    "player_cancel_button": "CANCEL", "bui01_word_on": "SOUND ON", "bui01_word_off": "SOUND OFF",
+    "bui01_sound_on": "ON", "bui01_sound_off": "OFF",
 }
 # Buttons drawn as a sign instead of a word.
 SIGNS = {"close": "cross", "left": "left", "right": "right", "fold": "right", "unfold": "left",
@@ -326,6 +327,9 @@ def _ui_piece(spec):
         return picture
     if "tab" in words_of(spec.name) and base.endswith("_on"):
         return captioned_button(spec, BUTTON_ROLES[3][1])
+    # A caption given by name wins over what the name's ending would draw (a glow, a coin).
+    if base in CAPTIONS:
+        return _captioned_plate(spec)
     for pattern, (kind, detail) in UI_PIECES:
         if not re.search(pattern, base):
             continue
@@ -334,10 +338,14 @@ def _ui_piece(spec):
         if kind == "mark":
             return _mark(spec, detail)
         return panel(spec.width, spec.height)
-    if re.match(r"^(u\d\d|bui\d\d)_", base) or base in CAPTIONS:
-        picture = bevelled(spec.width, spec.height, spec.colour)
-        if not is_ground(spec.name):
-            _captioned(picture, caption_of(spec.name), False)
-        return picture
+    if re.match(r"^(u\d\d|bui\d\d)_", base):
+        return _captioned_plate(spec)
     return None
+
+
+def _captioned_plate(spec):
+    picture = bevelled(spec.width, spec.height, spec.colour)
+    if not is_ground(spec.name):
+        _captioned(picture, caption_of(spec.name), False)
+    return picture
 
