@@ -86,8 +86,8 @@ class CheckpointHost : public engine::DirectorHost {
   std::vector<std::string> checkpoints;
 };
 
-// The seed scripts/run.sh plays the demo with: one whose monsters the demo's blind rounds of
-// walking and attacks get through.
+// The seed scripts/run.sh plays the demo with; the demo's blind rounds get through with most
+// seeds, and this one is the road the README and CI describe.
 constexpr uint32_t DEMO_SEED = 12;
 
 class DeterminismGoldenTest : public fronttest::FrontSceneFixture {};
@@ -113,9 +113,9 @@ TEST_F(DeterminismGoldenTest, DemoRoadWithTheDemoSeedEndsInTheRecordedState) {
   const std::string save = engine::FileUtils::getInstance().getStringFromFile(writable_.file("myDB.json")).value_or("no save");
   all += "save " + save + "\n";
   const uint64_t hash = fnv1a(all);
-  // Recorded with the road through stage 1-1 (the attacks opening a treasure box on the way, the
-  // partner fighting on its own, the heroes taking damage), its boss and the results, then the
-  // town's windows and one diamond draw.
-  constexpr uint64_t RECORDED = 0x422d25623a23b9e8ull;
+  // Recorded with the road through stage 1-1 (the attacks and skills opening a treasure box on the
+  // way, the partner fighting on its own, the heroes taking damage), its boss and the results, then
+  // the town's windows and one diamond draw.
+  constexpr uint64_t RECORDED = 0xcff5252956198417ull;
   EXPECT_EQ(hash, RECORDED) << "state hash 0x" << std::hex << hash << std::dec << "; at the checkpoints:\n" << all;
 }

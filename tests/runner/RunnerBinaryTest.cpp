@@ -137,9 +137,10 @@ TEST_F(RunnerBinaryTest, DemoPlaysTheWholeRoadWithASnapshotOfEveryScreen) {
   EXPECT_EQ(stages[1][0].GetInt(), 1);
   // The win's diamonds came, the draw's went; both heroes gained the stage's experience.
   EXPECT_EQ(gamedata["currentDiamond"].GetInt(), 100 + 10 - 25);
-  // The battle's gold and its won drops reached the bag: a new game holds 1000 gold and no chips.
+  // The battle's gold and its won drops reached the bag: a new game holds 1000 gold and no gems or
+  // chips. Which of the two the drops are is the seed's draw.
   EXPECT_GT(gamedata["currentGold"].GetInt(), 1000);
-  EXPECT_GT(gamedata["chipVector"].Size(), 0u);
+  EXPECT_GT(gamedata["gemVector"].Size() + gamedata["chipVector"].Size(), 0u);
   for (const char* hero : {"property1", "property2"}) {
     const rapidjson::Value& property = save["property"][hero];
     EXPECT_TRUE(property["currentExp"].GetInt() > 0 || property["currentLevel"].GetInt() > 1) << hero;
