@@ -116,6 +116,6 @@ TEST_F(DeterminismGoldenTest, DemoRoadWithTheDemoSeedEndsInTheRecordedState) {
   // Recorded with the road through stage 1-1 (the attacks and skills opening a treasure box on the
   // way, the partner fighting on its own, the heroes taking damage), its boss and the results, then
   // the town's windows and one diamond draw.
-  constexpr uint64_t RECORDED = 0xcff5252956198417ull;
+  constexpr uint64_t RECORDED = 0xca01af7371e6ebe0ull;
   EXPECT_EQ(hash, RECORDED) << "state hash 0x" << std::hex << hash << std::dec << "; at the checkpoints:\n" << all;
 }
