@@ -54,6 +54,7 @@ engine::Rect Exit::getBoundingboxCollision(const std::string& boneName, const en
 void Exit::appendMoveButton(const engine::Vec2& screenPosition) {
   if (kind < 0 || kind > 2) return;
   if (GameControlUILayer* hud = Global::getInstance()->gameControlUILayer) {
+    promptShown = true;
     hud->appendMoveButtonEffect(kind, index, screenPosition);
   }
 }
@@ -66,6 +67,7 @@ void Exit::updateMoveButtonPosition(const engine::Vec2& screenPosition) {
 }
 
 void Exit::removeMoveButton() {
+  promptShown = false;
   if (kind < 0 || kind > 2) return;
   if (GameControlUILayer* hud = Global::getInstance()->gameControlUILayer) hud->removeMoveButtonEffect(kind, index);
 }
@@ -100,7 +102,7 @@ void Exit::update(float /*dt*/) {
       stopActionByTag(LADDER_PROMPT_ACTION_TAG);
       inContact = false;
     }
-    removeMoveButton();
+    if (promptShown) removeMoveButton();
     return;
   }
   lastPromptPoint = promptPoint(body);

@@ -53,6 +53,9 @@ class Exit : public engine::Node {
   int index = -1;
   engine::Armature* armature = nullptr;  // child of the exit
   bool inContact = false;
+  // Whether this exit has put its prompt on the HUD since it last took it away: the HUD looks its
+  // prompts up by tag, too dear to do every frame that nobody stands at the exit.
+  bool promptShown = false;
   // The prompt's point in the latest frame of contact, where a delayed ladder prompt shows.
   engine::Vec2 lastPromptPoint;
 };
