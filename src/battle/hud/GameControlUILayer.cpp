@@ -189,7 +189,10 @@ void GameControlUILayer::setBar(engine::LoadingBar* bar, int current, int maximu
   if (bar == nullptr) return;
   // An empty maximum shows an empty bar rather than a division by zero.
   const float percent = maximum > 0 ? static_cast<float>(current) * 100.0f / static_cast<float>(maximum) : 0.0f;
-  bar->setPercent(std::clamp(percent, 0.0f, 100.0f));
+  const float shown = std::clamp(percent, 0.0f, 100.0f);
+  // Refilled every frame, while the points change only now and then; nothing else reshapes the
+  // HUD's bars, so one already at its percent is left as it is.
+  if (bar->getPercent() != shown) bar->setPercent(shown);
 }
 
 void GameControlUILayer::setCount(engine::AtlasLabelWidget* label, int count) {

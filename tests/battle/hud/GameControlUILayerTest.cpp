@@ -352,9 +352,20 @@ TEST_F(Hud, BarsAndCountersFollowTheStageEveryFrame) {
   step();
   EXPECT_EQ(dynamic_cast<engine::AtlasLabelWidget*>(widget(hud(), "atlasLabel_3"))->getString(), "1234");
   EXPECT_EQ(dynamic_cast<engine::AtlasLabelWidget*>(widget(hud(), "atlasLabel_4"))->getString(), "3");
-  const Property& lead = *global->heroProperty1;
-  EXPECT_FLOAT_EQ(dynamic_cast<engine::LoadingBar*>(widget(hud(), "progressBar_0"))->getPercent(),
+  Property& lead = *global->heroProperty1;
+  const auto* hpBar = dynamic_cast<engine::LoadingBar*>(widget(hud(), "progressBar_0"));
+  const auto shownWidth = [hpBar] { return hpBar->getPicture()->getTextureRect().size.width; };
+  EXPECT_FLOAT_EQ(hpBar->getPercent(),
                   static_cast<float>(lead.getCurrentHp()) * 100.0f / static_cast<float>(lead.getMaxHp()));
+  // A bar left alone while the points stay put still follows them once they move.
+  step(3);
+  lead.subHp(lead.getMaxHp() / 2);
+  step();
+  const float share = static_cast<float>(lead.getCurrentHp()) / static_cast<float>(lead.getMaxHp());
+  EXPECT_LT(share, 1.0f);
+  EXPECT_FLOAT_EQ(hpBar->getPercent(), share * 100.0f);
+  ASSERT_NE(hpBar->getPicture()->getTexture(), nullptr);
+  EXPECT_FLOAT_EQ(shownWidth(), hpBar->getPicture()->getTexture()->getContentSize().width * share);
 }
 
 TEST_F(Hud, BarsTakenOutOfTheLayoutLeaveTheOthersFollowing) {
