@@ -37,8 +37,10 @@ bool Armature::initWithData(ArmatureDataPtr data) {
 
 Bone* Armature::getBone(std::string_view name) const {
   if (name.empty()) return nullptr;
+  // The game asks its armatures for the same bone frame after frame (a body or block box).
+  if (lastFoundBone_ != nullptr && lastFoundBone_->getName() == name) return lastFoundBone_;
   for (Bone* bone : bones_) {
-    if (bone->getName() == name) return bone;
+    if (bone->getName() == name) return lastFoundBone_ = bone;
   }
   return nullptr;
 }

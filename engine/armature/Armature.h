@@ -60,6 +60,8 @@ class Armature : public Node {
   ArmatureDataPtr data_;  // shared with the data cache: an unload leaves this armature whole
   std::unique_ptr<ArmatureAnimation> animation_;
   Vector<Bone*> bones_;
+  // The bone of the latest successful lookup by name, one of bones_, which never change.
+  mutable Bone* lastFoundBone_ = nullptr;
   BlendFunc blend_;
   Rect bonesBox_;  // in its own space; the zero rectangle while no bone shows anything
   uint64_t shownPose_ = 0;  // the timeline's pose serial when the boxes were last shown

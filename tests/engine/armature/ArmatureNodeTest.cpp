@@ -65,6 +65,20 @@ TEST_F(ArmatureNodeTest, CreatesByNameWithBonesInDataOrder) {
   EXPECT_EQ(armature->getBone("block")->getDisplayBox(), Rect(-20, 0, 40, 90));
   EXPECT_EQ(armature->getBone("Block"), nullptr);
   EXPECT_TRUE(armature->isCascadeOpacityEnabled());
+  // The lookup remembers its latest bone: asked for each name in turn, again and again, or for a
+  // name close to the remembered one, it still answers for the name asked.
+  for (int round = 0; round < 2; ++round) {
+    for (Bone* bone : armature->getBones()) {
+      EXPECT_EQ(armature->getBone(bone->getName()), bone);
+      EXPECT_EQ(armature->getBone(bone->getName()), bone);
+    }
+  }
+  ASSERT_NE(armature->getBone("block"), nullptr);
+  EXPECT_EQ(armature->getBone("bloc"), nullptr);
+  EXPECT_EQ(armature->getBone("blocks"), nullptr);
+  Armature* twin = Armature::create("fighter");
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(twin->getBone("block")->getParent(), twin);
 
   testsupport::LogCapture logs;
   EXPECT_EQ(Armature::create("nobody"), nullptr);
