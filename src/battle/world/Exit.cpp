@@ -11,6 +11,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/platform/Log.h"
+#include "front/common/GameMap.h"
 
 Exit* Exit::createExit(int kind, int index) {
   Exit* exit = new Exit();
@@ -35,6 +36,7 @@ bool Exit::exitInit(int exitKind, int exitIndex) {
   }
   armature->setPosition(0, 0);
   addChild(armature);
+  blockBone = armature->getBone(BLOCK_BONE);
   return true;
 }
 
@@ -74,13 +76,18 @@ void Exit::removeMoveButton() {
 
 void Exit::removeExit() { removeFromParent(); }
 
-bool Exit::leadBody(engine::Rect& body) const {
-  const engine::Node* map = getParent();
+std::optional<engine::Rect> Exit::leadBodyOn(const engine::Node* map) {
   const engine::Node* leadNode = map ? map->getChildByTag(GameLayer::LEAD_HERO_TAG) : nullptr;
   LeadHeroControls* lead = LeadHeroControls::find();
-  if (leadNode == nullptr || lead == nullptr) return false;
-  body = lead->getBlockCollision(leadNode->getPosition());
-  return true;
+  if (leadNode == nullptr || lead == nullptr) return std::nullopt;
+  return lead->getBlockCollision(leadNode->getPosition());
+}
+
+std::optional<engine::Rect> Exit::leadBody() const {
+  GameLayer* world = Global::getInstance()->gameLayer;
+  const engine::Node* map = getParent();
+  if (world != nullptr && map != nullptr && map == world->getGameMap()) return world->getExitsLeadBody();
+  return leadBodyOn(map);
 }
 
 engine::Vec2 Exit::promptPoint(const engine::Rect& body) const {
@@ -94,10 +101,10 @@ engine::Vec2 Exit::promptPoint(const engine::Rect& body) const {
 
 void Exit::update(float /*dt*/) {
   if (!isVisible()) return;
-  engine::Rect body;
-  const bool touching =
-      leadBody(body) && body.intersectsRect(getBoundingboxCollision(BLOCK_BONE, getPosition()));
-  if (!touching) {
+  const std::optional<engine::Rect> lead = leadBody();
+  const engine::Rect own = getBoundingBoxCollisionOfDirection(
+      1, blockBone != nullptr ? blockBone->getDisplayBox() : engine::Rect(), getPosition());
+  if (!lead || !lead->intersectsRect(own)) {
     if (inContact) {
       stopActionByTag(LADDER_PROMPT_ACTION_TAG);
       inContact = false;
@@ -105,7 +112,7 @@ void Exit::update(float /*dt*/) {
     if (promptShown) removeMoveButton();
     return;
   }
-  lastPromptPoint = promptPoint(body);
+  lastPromptPoint = promptPoint(*lead);
   if (kind == 0) {
     appendMoveButton(lastPromptPoint);
   } else if (!inContact) {

@@ -5,6 +5,7 @@
 // The battle world places the door hidden until the room is cleared, the ladder ends visible.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/armature/Armature.h"
@@ -43,15 +44,20 @@ class Exit : public engine::Node {
 
   void update(float dt) override;
 
+  // The lead hero's body on this map, if the map holds the lead.
+  static std::optional<engine::Rect> leadBodyOn(const engine::Node* map);
+
  private:
   Exit() = default;
-  // The lead hero's body on the map, if the room has a lead; false otherwise.
-  bool leadBody(engine::Rect& body) const;
+  // The exits of the room's map take the world's look-up of the frame; any other looks for itself.
+  std::optional<engine::Rect> leadBody() const;
   engine::Vec2 promptPoint(const engine::Rect& body) const;
 
   int kind = 0;
   int index = -1;
   engine::Armature* armature = nullptr;  // child of the exit
+  // The armature's bone BLOCK_BONE (an armature keeps its bones), null when it has none.
+  const engine::Bone* blockBone = nullptr;
   bool inContact = false;
   // Whether this exit has put its prompt on the HUD since it last took it away: the HUD looks its
   // prompts up by tag, too dear to do every frame that nobody stands at the exit.

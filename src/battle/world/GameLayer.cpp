@@ -245,6 +245,14 @@ void GameLayer::createExits() {
   }
 }
 
+std::optional<engine::Rect> GameLayer::getExitsLeadBody() {
+  const engine::Director& director = engine::Director::getInstance();
+  if (!director.isInFrame()) return Exit::leadBodyOn(gameMap);
+  const uint64_t frame = director.getTotalFrames();
+  if (exitsLeadBody.frame != frame) exitsLeadBody = {frame, Exit::leadBodyOn(gameMap)};
+  return exitsLeadBody.body;
+}
+
 void GameLayer::addBossPanel() {
   engine::Panel* panel = engine::LayoutLoader::createFromFile(BOSS_PANEL_LAYOUT);
   if (panel == nullptr) {

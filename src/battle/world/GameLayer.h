@@ -171,6 +171,10 @@ class GameLayer : public engine::Layer {
   engine::Vec2 getCurrentMapCoord() const;
   // Upper ladder ends found on the map, 0..3.
   int getCurrentMapLadderCount() const { return ladderCount; }
+  // The lead hero's body box on the map for the room's exits (Exit::leadBodyOn), looked up once a
+  // frame: the exits update one after another, and nothing between them moves the lead or
+  // changes its pose. Outside a frame it is looked up afresh.
+  std::optional<engine::Rect> getExitsLeadBody();
   // The ladder move of the HUD's ladder buttons: kind 1 puts the lead hero on the upper end of
   // ladder `index` (0..2), kind 2 on its lower end. Another kind or index, or a missing end or
   // lead, leaves everything where it is.
@@ -410,6 +414,11 @@ class GameLayer : public engine::Layer {
   Hero* leadHero = nullptr;
   Hero* partnerHero = nullptr;
   int ladderCount = 0;
+  struct FrameLeadBody {
+    uint64_t frame = 0;  // the director's frame it was looked up in (frames count from 1)
+    std::optional<engine::Rect> body;
+  };
+  FrameLeadBody exitsLeadBody;
   // getCurrentTime() of the last ambient fog, dust or firefly of this room; 0 while none.
   int32_t fogTime = 0;
   int32_t dustTime = 0;

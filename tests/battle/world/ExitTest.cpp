@@ -99,6 +99,25 @@ TEST_F(RoomExits, ALadderPromptWaitsForContactThatLasts) {
   EXPECT_FALSE(buttonUp(GameControlUILayer::LADDER_UP_BUTTON_TAG));
 }
 
+// The exits share one look-up of the lead's body a frame: it must not outlive the frame, nor
+// serve an exit updated between frames.
+TEST_F(RoomExits, EachExitSeesTheLeadWhereItStandsNow) {
+  world()->displayExit();
+  Exit* door = exitAt(GameLayer::EXIT_DOOR_TAG);
+  standAt(door);
+  step();
+  ASSERT_TRUE(promptShown(GameControlUILayer::EXIT_PROMPT_TAG));
+  standAt(exitAt(GameLayer::LADDER_DOWN_FIRST_TAG));
+  step();
+  EXPECT_FALSE(promptShown(GameControlUILayer::EXIT_PROMPT_TAG));
+  standAt(door);
+  door->update(0);
+  EXPECT_TRUE(promptShown(GameControlUILayer::EXIT_PROMPT_TAG));
+  standAway();
+  door->update(0);
+  EXPECT_FALSE(promptShown(GameControlUILayer::EXIT_PROMPT_TAG));
+}
+
 TEST_F(RoomExits, LadderButtonsTakeTheLeadUpAndBackDown) {
   const Exit* lower = exitAt(GameLayer::LADDER_DOWN_FIRST_TAG + 1);
   const Exit* upper = exitAt(GameLayer::LADDER_UP_FIRST_TAG + 1);
