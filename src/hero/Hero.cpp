@@ -70,6 +70,7 @@ bool Hero::heroInit(int id) {
   }
   armature->setPosition(0, 0);
   addChild(armature);
+  blockBone = armature->getBone("block");
   return true;
 }
 
@@ -332,9 +333,8 @@ engine::Size Hero::mapSizeInPixels() {
 }
 
 engine::Rect Hero::getBlockCollision(const engine::Vec2& position) const {
-  const engine::Bone* block = armature->getBone("block");
-  if (block == nullptr) return engine::Rect();
-  return getBoundingBoxCollisionOfDirection(direction, block->getDisplayBox(), position);
+  if (blockBone == nullptr) return engine::Rect();
+  return getBoundingBoxCollisionOfDirection(direction, blockBone->getDisplayBox(), position);
 }
 
 engine::Rect Hero::getHit1Collision(const engine::Vec2& position) const {

@@ -387,6 +387,8 @@ class Hero : public engine::Node, public LeadHeroControls {
   int aiTargetType = 0;
 
   engine::Armature* armature = nullptr;  // first child, lives as long as the hero
+  // Its bone "block", looked up once (an armature keeps its bones); null when it has none.
+  const engine::Bone* blockBone = nullptr;
   engine::Vector<Bullet*> heroBulletVector;
   bool isPause = false;
   int pauseCount = 0;

@@ -80,6 +80,7 @@ bool UIEffect::uiEffectInit(int effectType, int effectIndex) {
   armature->setBlendFunc({engine::BlendFunc::SRC_ALPHA, engine::BlendFunc::DST_ALPHA});
   armature->setPosition(0, 0);
   addChild(armature);
+  blockBone = armature->getBone(BLOCK_BONE);
   return true;
 }
 
@@ -162,7 +163,10 @@ void UIEffect::update(float /*dt*/) {
   const GameLayer* world = Global::getInstance()->gameLayer;
   if (world == nullptr) return;
   const std::optional<engine::Rect> lead = world->getLeadHeroBody();
-  if (!lead || !lead->intersectsRect(getBoundingboxCollision(BLOCK_BONE, getPosition()))) return;
+  const engine::Rect own = blockBone != nullptr
+                               ? getBoundingBoxCollisionOfDirection(1, blockBone->getDisplayBox(), getPosition())
+                               : engine::Rect();
+  if (!lead || !lead->intersectsRect(own)) return;
   touchedByLead();
 }
 

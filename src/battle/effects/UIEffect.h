@@ -99,6 +99,8 @@ class UIEffect : public engine::Node {
   int type = 0;
   int index = 0;
   engine::Armature* armature = nullptr;
+  // The armature's BLOCK_BONE, looked up once (an armature keeps its bones); null without one.
+  const engine::Bone* blockBone = nullptr;
   int goldValue = 0;
   PauseCount pauseCount;
 };
