@@ -525,11 +525,16 @@ CameraView GameLayer::cameraView() const {
 }
 
 void GameLayer::applyCameraView(const CameraView& view) {
-  if (GameScene* battle = scene()) {
+  GameScene* battle = scene();
+  if (battle != nullptr) {
     battle->setViewOffsetX(view.offsetX);
     battle->setViewOffsetY(view.offsetY);
   }
-  gameMap->setPosition(getCurrentMapCoord());
+  // As getCurrentMapCoord(), with the map's box that the view was made from: the map has not
+  // moved since, and the box is dear to work out twice a frame.
+  const float offsetX = battle ? battle->getViewOffsetX() : 0;
+  const float offsetY = battle ? battle->getViewOffsetY() : 0;
+  gameMap->setPosition(engine::Vec2(view.map.width / 2 + offsetX, offsetY));
 }
 
 void GameLayer::updateSceneScroll(float /*dt*/) {

@@ -354,7 +354,8 @@ class GameLayer : public engine::Layer {
   bool isBossRoom() const;
   std::optional<CameraSubject> lead() const;
   CameraView cameraView() const;
-  // Stores the view in the scene and places the map at it.
+  // Stores the view in the scene and places the map at it; the view comes from cameraView() with
+  // the map where it was.
   void applyCameraView(const CameraView& view);
   // One pan step toward the map child with this tag (the boss or the exit door), if present.
   void panToMapChild(int tag);
