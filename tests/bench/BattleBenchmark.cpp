@@ -14,6 +14,7 @@
 // The frame cases report the median frame and its share of the 1/60 s frame.
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <array>
@@ -320,7 +321,9 @@ void BM_WholeStage(benchmark::State& state) {
     if (!game.started()) return state.SkipWithError("the game did not start");
     game.play(STAGE_FRAME_LIMIT, demo->road);
     const auto start = std::chrono::steady_clock::now();
+    CALLGRIND_ZERO_STATS; CALLGRIND_TOGGLE_COLLECT;
     frames += game.play(STAGE_FRAME_LIMIT, demo->battle);
+    CALLGRIND_TOGGLE_COLLECT;
     const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(played);
     seconds += played;
