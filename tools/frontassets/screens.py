@@ -124,9 +124,11 @@ def stage_panel():
     # The frame is see-through inside: the scrolling preview pictures lie beneath the panel's own content.
     children = [
         image("Image_0", (400, 100), "u04_frame.png", (800, 200), style="frame"),
-        image("Image_1", (130, 178), "u04_nameplate.png", (220, 40)),
+        # The name plate stays below the currency bar when the pre-battle screen raises the panel
+        # by 284, and above the heroes' heads when it is down.
+        image("Image_1", (215, 132), "u04_nameplate.png", (220, 32)),
         image("Image_2", (640, 165), "u04_rewardplate.png", (240, 80), style="frame"),
-        text("Label_0", (130, 178), "", 20),
+        text("Label_0", (215, 132), "", 20),
     ]
     for slot in range(3):
         children.append(image("image_%d" % (4 + slot), (570 + 70 * slot, 160), "u04_slot.png", (60, 60)))

@@ -26,6 +26,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "front/common/GameMap.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -36,13 +37,7 @@ engine::Widget* widget(const GameControlUILayer* hud, const char* name) {
   return engine::Widget::findByName(hud->getLayout(), name);
 }
 
-// The node's box on the screen.
-engine::Rect screenBox(const engine::Node* node) {
-  const engine::Rect box = node->getBoundingBox();
-  const engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
-  const engine::Vec2 high = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
-  return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
+using testsupport::screenBox;
 
 // Drawn at all: the node and everything above it visible.
 bool shown(const engine::Node* node) {

@@ -35,6 +35,7 @@
 #include "engine/ui/ScrollView.h"
 #include "front/town/HomeCityScene.h"
 #include "front/worldmap/WorldMapProgress.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -63,14 +64,7 @@ struct Element {
   engine::Rect box;
 };
 
-engine::Rect screenBox(const engine::Node* node) {
-  const engine::Rect box = node->getBoundingBox();
-  const engine::Node* parent = node->getParent();
-  if (parent == nullptr) return box;
-  const engine::Vec2 low = parent->convertToWorldSpace(box.origin);
-  const engine::Vec2 high = parent->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
-  return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
+using testsupport::screenBox;
 
 bool empty(const engine::Rect& box) { return box.size.width <= 0 || box.size.height <= 0; }
 

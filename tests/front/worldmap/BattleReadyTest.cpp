@@ -15,6 +15,8 @@
 #include "front/worldmap/BattleReady.h"
 #include "front/worldmap/GameShop.h"
 #include "front/worldmap/SelectLevels.h"
+#include "front/menus/GemMenuLayer.h"
+#include "support/ScreenBox.h"
 
 namespace fronttest {
 namespace {
@@ -79,6 +81,22 @@ TEST_F(BattleReadyTest, OpeningRaisesThePanelAndPreselectsWhatTheBagHolds) {
   auto* black = dynamic_cast<engine::LayerColor*>(map_->getHost()->getChildByTag(MENU_TAG_BATTLE_READY_FADE));
   ASSERT_NE(black, nullptr);
   EXPECT_EQ(black->getOpacity(), 0);
+}
+
+TEST_F(BattleReadyTest, TheRaisedStagePanelsNameStaysClearOfTheCurrencyBar) {
+  ASSERT_NE(open(), nullptr);
+  engine::Node* plate = engine::Widget::findByName(SelectLevels::shareSelectLevels()->getRoot(), "Image_1");
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect name = testsupport::screenBox(plate);
+  GemMenuLayer* bar = GemMenuLayer::shareGemMenuLayer();
+  ASSERT_NE(bar, nullptr);
+  int checked = 0;
+  for (engine::Node* piece : bar->getChildByTag(GemMenuLayer::LAYOUT_TAG)->getChildren()) {
+    if (!piece->isVisible()) continue;
+    ++checked;
+    EXPECT_FALSE(name.intersectsRect(testsupport::screenBox(piece))) << piece->getName();
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(BattleReadyTest, TogglingShowsTheSlotsOwnCountAndSkipsItemsNotHeld) {
