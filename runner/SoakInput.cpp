@@ -17,32 +17,33 @@ constexpr int SECOND_FINGER = 1;
 
 static_assert(SoakInput::total(SoakInput::MENU_SHARES) == 100 && SoakInput::total(SoakInput::BATTLE_SHARES) == 100);
 
-void collectButtons(engine::Node* node, std::vector<engine::Vec2>& out) {
-  if (!node->isVisible()) return;
-  auto* widget = dynamic_cast<engine::Widget*>(node);
-  engine::Vec2 middle;
-  if (widget != nullptr && dynamic_cast<engine::Panel*>(widget) == nullptr &&
-      dynamic_cast<engine::ScrollView*>(widget) == nullptr && SoakInput::isTappable(widget, middle)) {
-    out.push_back(middle);
-  }
-  for (engine::Node* child : node->getChildren()) collectButtons(child, out);
-}
-
 }  // namespace
 
-bool SoakInput::isTappable(engine::Widget* widget, engine::Vec2& middle) {
-  if (!widget->isTouchEnabled()) return false;
-  const engine::Size& size = widget->getContentSize();
-  middle = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  return middle.x >= 0 && middle.x < SCREEN_WIDTH && middle.y >= 0 && middle.y < SCREEN_HEIGHT &&
-         widget->hitTest(middle);
+void SoakInput::collectTappable(engine::Node* root, const std::function<bool(engine::Widget*)>& wanted,
+                                std::vector<engine::Vec2>& out) {
+  if (!root->isVisible()) return;
+  if (auto* widget = dynamic_cast<engine::Widget*>(root); widget != nullptr && widget->isTouchEnabled() && wanted(widget)) {
+    const engine::Size& size = widget->getContentSize();
+    const engine::Vec2 middle = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    if (middle.x >= 0 && middle.x < SCREEN_WIDTH && middle.y >= 0 && middle.y < SCREEN_HEIGHT &&
+        widget->hitTest(middle)) {
+      out.push_back(middle);
+    }
+  }
+  for (engine::Node* child : root->getChildren()) collectTappable(child, wanted, out);
 }
 
 SoakInput::SoakInput(uint32_t seed) : random_(seed) {}
 
 std::vector<engine::Vec2> SoakInput::buttonsOnScreen(engine::Node* root) {
   std::vector<engine::Vec2> buttons;
-  if (root != nullptr) collectButtons(root, buttons);
+  if (root == nullptr) return buttons;
+  collectTappable(
+      root,
+      [](engine::Widget* widget) {
+        return dynamic_cast<engine::Panel*>(widget) == nullptr && dynamic_cast<engine::ScrollView*>(widget) == nullptr;
+      },
+      buttons);
   return buttons;
 }
 

@@ -51,9 +51,11 @@ class SoakInput {
   // The middle of every button the player could tap now, in drawing order: touch-enabled
   // widgets other than panels and scroll views, shown, on screen and hit at that point.
   static std::vector<engine::Vec2> buttonsOnScreen(engine::Node* root);
-  // Whether a tap at the widget's middle reaches it (shown, touch-enabled, on screen, hit
-  // there); the middle in screen points.
-  static bool isTappable(engine::Widget* widget, engine::Vec2& middle);
+  // The middle, in screen points, of every widget under `root` that a tap there reaches (shown
+  // with all its parents, touch-enabled, its middle on screen and hitting it) and that `wanted`
+  // accepts, in drawing order.
+  static void collectTappable(engine::Node* root, const std::function<bool(engine::Widget*)>& wanted,
+                              std::vector<engine::Vec2>& out);
 
  private:
   void planGesture(const ButtonFinder& buttons, const ButtonFinder& onward);

@@ -17,14 +17,9 @@
 namespace {
 
 void collectTagged(engine::Node* node, std::initializer_list<int> tags, std::vector<engine::Vec2>& out) {
-  if (!node->isVisible()) return;
-  auto* widget = dynamic_cast<engine::Widget*>(node);
-  engine::Vec2 middle;
-  if (widget != nullptr && std::find(tags.begin(), tags.end(), widget->getTag()) != tags.end() &&
-      SoakInput::isTappable(widget, middle)) {
-    out.push_back(middle);
-  }
-  for (engine::Node* child : node->getChildren()) collectTagged(child, tags, out);
+  SoakInput::collectTappable(
+      node, [tags](engine::Widget* widget) { return std::find(tags.begin(), tags.end(), widget->getTag()) != tags.end(); },
+      out);
 }
 
 // Tags are only unique within their owner, so each is looked for under its owner alone.
@@ -39,15 +34,14 @@ void collectUnder(engine::Node* node, std::initializer_list<int> tags, std::vect
 }
 
 // The close buttons of the windows in the way; our layouts name their pictures "..._close".
-void collectCloseButtons(engine::Node* node, std::vector<engine::Vec2>& out) {
-  if (!node->isVisible()) return;
-  auto* button = dynamic_cast<engine::Button*>(node);
-  engine::Vec2 middle;
-  if (button != nullptr && button->getNormalFile().find("_close") != std::string::npos &&
-      SoakInput::isTappable(button, middle)) {
-    out.push_back(middle);
-  }
-  for (engine::Node* child : node->getChildren()) collectCloseButtons(child, out);
+void collectCloseButtons(engine::Node* root, std::vector<engine::Vec2>& out) {
+  SoakInput::collectTappable(
+      root,
+      [](engine::Widget* widget) {
+        auto* button = dynamic_cast<engine::Button*>(widget);
+        return button != nullptr && button->getNormalFile().find("_close") != std::string::npos;
+      },
+      out);
 }
 
 }  // namespace
